@@ -1,0 +1,1 @@
+#include "engine/window_services.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace quorvel {
+
+// A push button with a two-half glyph: the first half while enabled, the second while disabled; the olive
+// background (128, 128, 0) is transparent. The glyph property names the bitmap resource in the layout.
+class BitButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString glyph READ GlyphName WRITE SetGlyph)
+public:
+    explicit BitButton(QWidget* parent = nullptr);
+
+    // Loads the glyph from the bitmap resource of that name (case ignored) and repaints.
+    void SetGlyph(const QString& resourceName);
+    QString GlyphName() const;
+
+    // The half shown now, for tests and painting.
+    QPixmap ShownGlyph() const;
+
+    // Repaints the button at once, without handling any queued message.
+    void RepaintNow();
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+} // namespace quorvel

@@ -1,0 +1,1 @@
+#include "platform/bitmap_resources.h"

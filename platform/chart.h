@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "platform/platform_error.h"
+
+class QCustomPlot;
+
+namespace quorvel {
+
+// A colour as the system names it: red in the low byte, then green, then blue.
+using TColor = std::uint32_t;
+inline constexpr TColor clRed = 0x000000FF;
+inline constexpr TColor clBlue = 0x00FF0000;
+QColor ToQColor(TColor colour);
+
+// The chart's refusal to switch its left axis to logarithmic.
+class AxisException : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
+enum class SeriesKind { Point, Line, Bar };
+enum class PointMarker { None, Cross, DiagCross };
+
+// How one series looks and where a line series takes its points from, as the layout stores it.
+struct SeriesSettings {
+    QString name;
+    SeriesKind kind = SeriesKind::Point;
+    QString title;
+    TColor colour = clRed;
+    PointMarker marker = PointMarker::None;
+    bool inLegend = true;
+    QString dataSource;  // the name of the point series a line series follows
+    QString valueFormat; // e.g. "#,##0.####"
+};
+
+class Chart;
+
+// One series of a chart. Points stay in ascending order of x; a line series mirrors its data source at once.
+class ChartSeries {
+public:
+    struct Point {
+        double x;
+        double y;
+        QString label;
+        TColor colour;
+    };
+
+    const SeriesSettings& Settings() const;
+    // Adds a point in its place by x (after any equal x) and returns its index.
+    int AddXY(double x, double y, const QString& label, TColor colour);
+    void Delete(int index);
+    void Clear();
+    int Count() const;
+    double XValue(int index) const;
+    double YValue(int index) const;
+    const std::vector<Point>& Points() const;
+
+private:
+    friend class Chart;
+    ChartSeries(Chart* chart, SeriesSettings settings);
+    void Changed();
+
+    Chart* chart_;
+    SeriesSettings settings_;
+    std::vector<Point> points_;
+    std::vector<ChartSeries*> followers_;
+};
+
+// A chart over QCustomPlot with the settings the layout stores: title, axis titles, a left axis that is
+// logarithmic or linear, a background gradient, a clear back wall, a legend of the series marked for it,
+// an optional 3-D view, and the plot's own mouse zoom and scroll.
+class Chart : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString bottomAxisTitle READ BottomAxisTitle WRITE SetBottomAxisTitle)
+    Q_PROPERTY(QString leftAxisTitle READ LeftAxisTitle WRITE SetLeftAxisTitle)
+    Q_PROPERTY(bool leftAxisLogarithmic READ LeftAxisLogarithmic WRITE SetLeftAxisLogarithmic)
+    Q_PROPERTY(bool view3D READ View3D WRITE SetView3D)
+    Q_PROPERTY(int chart3DPercent READ Chart3DPercent WRITE SetChart3DPercent)
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+    QString BottomAxisTitle() const;
+    void SetBottomAxisTitle(const QString& title);
+    QString LeftAxisTitle() const;
+    void SetLeftAxisTitle(const QString& title);
+
+    bool LeftAxisLogarithmic() const;
+    // Assigning the present state changes nothing; switching on throws AxisException when the axis range
+    // (the points' span while automatic, else the user's zoom or scroll) has a value below 0.
+    void SetLeftAxisLogarithmic(bool logarithmic);
+
+    bool View3D() const;
+    void SetView3D(bool on);
+    int Chart3DPercent() const;
+    void SetChart3DPercent(int percent);
+
+    // Adds a series; a line series names its data source, which must have been added before.
+    ChartSeries* AddSeries(const SeriesSettings& settings);
+    ChartSeries* Series(const QString& name) const;
+    QList<ChartSeries*> AllSeries() const;
+
+    // The left axis range now shown.
+    double LeftAxisMinimum() const;
+    double LeftAxisMaximum() const;
+    // Whether the user's zoom or scroll holds the axes, and undoing it (back to automatic axes).
+    bool IsZoomed() const;
+    void UndoZoom();
+
+    // The chart's client area (inside its border) drawn afresh at its on-screen size into a new white image.
+    QImage Picture() const;
+
+    QCustomPlot* Plot() const;
+
+private:
+    friend class ChartSeries;
+    void SeriesChanged(ChartSeries* series);
+    struct Impl;
+    Impl* impl_;
+};
+
+} // namespace quorvel

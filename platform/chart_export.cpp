@@ -1,0 +1,1 @@
+#include "platform/chart_export.h"

@@ -1,0 +1,1 @@
+#include "platform/decimal_mark.h"

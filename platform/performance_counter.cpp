@@ -1,0 +1,1 @@
+#include "platform/performance_counter.h"

@@ -1,0 +1,1 @@
+#include "window/time_text.h"
