@@ -1,0 +1,1 @@
+#include "window/main_window_services.h"

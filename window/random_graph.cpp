@@ -1,0 +1,1 @@
+#include "window/random_graph.h"

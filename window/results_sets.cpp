@@ -1,0 +1,1 @@
+#include "window/results_sets.h"
