@@ -1,6 +1,20 @@
 #pragma once
 
+// How a run flows through the program: a click on StartButton reaches StartButtonClick, which turns the
+// button into "&Stop", locks the run controls (EnableControls), resets the run state and builds the graph
+// (PrepareRun, BuildGraph) and calls the engine (RunExhaustive or RunHeuristic). The engine shows tours and
+// has pending events handled through MainWindowServices, so other handlers, a Stop click among them, run
+// nested inside it. When the engine returns the handler unlocks the controls, restores "&Start" and shows
+// the outcome (ShowResults), which may file it in the results (AddButtonClick).
+
+#include <memory>
+
 #include <QWidget>
+
+#include "window/main_window_services.h"
+#include "window/results_sets.h"
+
+class QCloseEvent;
 
 namespace Ui {
 class TQuorvelForm;
@@ -14,8 +28,58 @@ public:
     explicit TQuorvelForm(QWidget* parent = nullptr);
     ~TQuorvelForm() override;
 
+    // Generated controls, for the window's own modules and its tests.
+    Ui::TQuorvelForm& Controls() const;
+
+    // Sizes and labels the grid for VertexCount and shows the stored Graph or a new random one.
+    void BuildGraph();
+    // Locks (false) or unlocks (true) the nine run controls.
+    void EnableControls(bool enable);
+    // Resets the run state and the result boxes and builds the graph for the next run.
+    void PrepareRun();
+    // Resets the four result boxes.
+    void ClearResults();
+    // Shows how the last run ended: stopped, no closed tour, or found.
+    void ShowResults();
+
+public slots:
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
+    void NumberSpinEditChange();
+    void SameGraphCheckBoxClick();
+    void AddButtonClick();
+    void ExhaustiveViewInsert();
+    void HeuristicViewInsert();
+    void ResetExhaustiveButtonClick();
+    void AutoCheckBoxClick();
+    void StartButtonClick();
+    void Log1CheckBoxClick();
+    void ViewCheckBoxClick();
+    void CopyButton1Click();
+    void SaveButton1Click();
+    void EmailLabelClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool RunIsOn() const;
+    void ReleaseCounter();
+    ResultsSet& SelectedResultsSet();
+
     Ui::TQuorvelForm* ui;
+    std::unique_ptr<MainWindowServices> services_;
+    ResultsSet exhaustiveSet_;
+    ResultsSet heuristicSet_;
 };
+
+// The one main window, from its allocation until the program ends.
+inline TQuorvelForm* QuorvelForm = nullptr;
+
+// Set when the window closes while a run is on the stack; never cleared.
+inline bool WindowClosing = false;
 
 } // namespace quorvel
