@@ -1,1 +1,188 @@
 #include "engine/exhaustive.h"
+
+#include <charconv>
+#include <utility>
+
+#include "engine/window_services.h"
+#include "platform/decimal_mark.h"
+#include "platform/number_text.h"
+
+namespace quorvel {
+
+namespace {
+
+// The longest tour text: 201 labels of at most four characters.
+constexpr std::size_t LongestTourText = (MaxVertices + 1) * 4;
+
+std::array<std::int32_t, MaxVertices + 1> Permutation {};
+TourArray CurrentTour {}; // CurrentTour[1] = 0: no order taken yet in this run
+TourArray CandidateTour {};
+
+WindowServices* Services = nullptr;
+std::string ShownText; // reused for every comparison, so showing a tour allocates nothing
+
+void AppendTourText(std::string& text, const TourArray& tour, std::int32_t vertexCount)
+{
+    for (std::int32_t position = 1; position <= vertexCount + 1; ++position) {
+        char digits[12];
+        const auto result = std::to_chars(digits, digits + sizeof digits, tour[static_cast<std::size_t>(position)]);
+        text.push_back('a');
+        text.append(digits, result.ptr);
+    }
+}
+
+void Swap(std::int32_t& first, std::int32_t& second)
+{
+    std::swap(first, second);
+}
+
+void CopyTour(TourArray& target, const TourArray& source, std::int32_t vertexCount)
+{
+    for (std::int32_t position = 1; position <= vertexCount + 1; ++position)
+        target[static_cast<std::size_t>(position)] = source[static_cast<std::size_t>(position)];
+}
+
+struct WalkResult {
+    bool complete = true;
+    std::int32_t cost = 0;
+    bool stopped = false;
+};
+
+// Sums the tour's edges up to and including the first missing one, counting each lookup.
+WalkResult WalkTour(const TourArray& tour, std::int32_t vertexCount)
+{
+    WalkResult walk;
+    for (std::int32_t position = 1; position <= vertexCount; ++position) {
+        if (StopRequested) {
+            walk.stopped = true;
+            return walk;
+        }
+        CountFlops(1);
+        const std::int32_t from = tour[static_cast<std::size_t>(position)];
+        const std::int32_t to = tour[static_cast<std::size_t>(position + 1)];
+        const std::int32_t weight = Graph[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)];
+        if (weight == NoEdge) {
+            walk.complete = false;
+            return walk;
+        }
+        walk.cost = WrappingSum(walk.cost, weight);
+    }
+    return walk;
+}
+
+void KeepIncumbent(std::int32_t cost, std::int32_t vertexCount)
+{
+    BestCost = cost;
+    CopyTour(BestTour, CurrentTour, vertexCount);
+}
+
+void TakeCandidate(std::int32_t cost, std::int32_t vertexCount)
+{
+    BestCost = cost;
+    CopyTour(CurrentTour, CandidateTour, vertexCount);
+    CopyTour(BestTour, CandidateTour, vertexCount);
+}
+
+void CompareTours()
+{
+    if (StopRequested)
+        return;
+    const std::int32_t vertexCount = VertexCount;
+    TourFound = true;
+    const WalkResult incumbent = WalkTour(CurrentTour, vertexCount);
+    if (incumbent.stopped)
+        return;
+    const WalkResult candidate = WalkTour(CandidateTour, vertexCount);
+    if (candidate.stopped)
+        return;
+    CountFlops(1);
+
+    if (incumbent.complete && (!candidate.complete || incumbent.cost <= candidate.cost))
+        KeepIncumbent(incumbent.cost, vertexCount);
+    else if (candidate.complete)
+        TakeCandidate(candidate.cost, vertexCount);
+    else
+        TourFound = false;
+
+    Services->PumpMessages();
+    ShownText.clear();
+    AppendTourText(ShownText, CurrentTour, vertexCount);
+    Services->ShowTour(ShownText, BestCost);
+}
+
+// Takes the order Permutation[1..N] holds: the first becomes the incumbent unseen, later ones are compared.
+void NewTour()
+{
+    if (StopRequested)
+        return;
+    const std::int32_t vertexCount = VertexCount;
+    const bool first = CurrentTour[1] == 0;
+    TourArray& target = first ? CurrentTour : CandidateTour;
+    for (std::int32_t position = 1; position <= vertexCount; ++position)
+        target[static_cast<std::size_t>(position)] = Permutation[static_cast<std::size_t>(position)];
+    target[static_cast<std::size_t>(vertexCount + 1)] = target[1];
+    if (!first)
+        CompareTours();
+}
+
+// One level of the enumeration by exchanges; started at level 1 it generates all N! orders.
+void Permute(std::int32_t level)
+{
+    Services->PumpMessages();
+    if (StopRequested)
+        return;
+    const std::int32_t vertexCount = VertexCount;
+    if (level == vertexCount) {
+        if (Permutation[1] == 1)
+            NewTour();
+        return;
+    }
+    Permute(level + 1);
+    if (StopRequested)
+        return;
+    const auto here = static_cast<std::size_t>(level);
+    for (std::int32_t other = level + 1; other <= vertexCount; ++other) {
+        const auto there = static_cast<std::size_t>(other);
+        Swap(Permutation[here], Permutation[there]);
+        Permute(level + 1);
+        // A stop leaves this exchange in place; the next run starts from a fresh order anyway.
+        if (StopRequested)
+            return;
+        Swap(Permutation[here], Permutation[there]);
+    }
+}
+
+void InitialiseOrders()
+{
+    for (std::int32_t position = 1; position <= MaxVertices; ++position) {
+        Permutation[static_cast<std::size_t>(position)] = position;
+        CurrentTour[static_cast<std::size_t>(position)] = 0;
+    }
+}
+
+} // namespace
+
+void RunExhaustive()
+{
+    if (Counter != nullptr)
+        Counter->Start();
+    Services = &CurrentWindowServices();
+    ShownText.reserve(LongestTourText);
+    InitialiseOrders();
+    // A vertex count outside the arrays would recurse without end or write past them, so it finds no tour.
+    if (VertexCount >= 1 && VertexCount <= MaxVertices)
+        Permute(1);
+    // Without a stopwatch the run still searches; it only has no time to store.
+    if (Counter != nullptr)
+        ElapsedSeconds = ParseDecimal(Counter->ElapsedText(), DecimalMark());
+}
+
+std::string TourText(const TourArray& tour, std::int32_t vertexCount)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(vertexCount + 1) * 4);
+    AppendTourText(text, tour, vertexCount);
+    return text;
+}
+
+} // namespace quorvel

@@ -1,1 +1,107 @@
 #include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+// Fixed notation holds from 10^-4 up to values with this many integer digits.
+constexpr int SmallestFixedExponent = -4;
+
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits; // significant digits, trailing zeros dropped, at least one
+    int exponent = 0; // power of ten of the first digit
+};
+
+// Splits the value rounded to 15 significant digits into its digits and exponent; to_chars is exact.
+DecimalDigits RoundToSignificant(long double value)
+{
+    char buffer[64];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, SignificantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+    DecimalDigits parts;
+    std::size_t position = 0;
+    if (text[position] == '-') {
+        parts.negative = true;
+        ++position;
+    }
+    const std::size_t exponentMark = text.find('e');
+    for (; position < exponentMark; ++position) {
+        if (text[position] != '.')
+            parts.digits.push_back(text[position]);
+    }
+    std::from_chars(text.data() + exponentMark + 1 + (text[exponentMark + 1] == '+' ? 1 : 0), text.data() + text.size(),
+        parts.exponent);
+    while (parts.digits.size() > 1 && parts.digits.back() == '0')
+        parts.digits.pop_back();
+    return parts;
+}
+
+std::string FixedText(const DecimalDigits& parts, char decimalMark)
+{
+    if (parts.exponent < 0) {
+        std::string text { '0', decimalMark };
+        text.append(static_cast<std::size_t>(-parts.exponent - 1), '0');
+        text += parts.digits;
+        return text;
+    }
+    const auto integerDigits = static_cast<std::size_t>(parts.exponent) + 1;
+    std::string text = parts.digits.substr(0, integerDigits);
+    if (parts.digits.size() <= integerDigits) {
+        text.append(integerDigits - parts.digits.size(), '0');
+        return text;
+    }
+    text.push_back(decimalMark);
+    text += parts.digits.substr(integerDigits);
+    return text;
+}
+
+std::string ScientificText(const DecimalDigits& parts, char decimalMark)
+{
+    std::string text(1, parts.digits[0]);
+    if (parts.digits.size() > 1) {
+        text.push_back(decimalMark);
+        text += parts.digits.substr(1);
+    }
+    text.push_back('E');
+    text += std::to_string(parts.exponent);
+    return text;
+}
+
+} // namespace
+
+std::string FormatGeneral(long double value, char decimalMark)
+{
+    if (value == 0)
+        return "0";
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    const DecimalDigits parts = RoundToSignificant(value);
+    const bool fixed = parts.exponent >= SmallestFixedExponent && parts.exponent < SignificantDigits;
+    const std::string magnitude = fixed ? FixedText(parts, decimalMark) : ScientificText(parts, decimalMark);
+    return parts.negative ? "-" + magnitude : magnitude;
+}
+
+double ParseDecimal(const std::string& text, char decimalMark)
+{
+    std::string plain = text;
+    for (char& character : plain) {
+        if (character == decimalMark)
+            character = '.';
+    }
+    double value = 0.0;
+    const char* first = plain.data();
+    if (first != plain.data() + plain.size() && *first == '+')
+        ++first;
+    std::from_chars(first, plain.data() + plain.size(), value, std::chars_format::general);
+    return value;
+}
+
+} // namespace quorvel
