@@ -1,18 +1,139 @@
+// The main window: loading its layout, start-up and close, the keyboard, and the graph grid.
 #include "window/quorvel_form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTabBar>
 
+#include "engine/run_state.h"
+#include "platform/bitmap_resources.h"
+#include "platform/decimal_mark.h"
 #include "ui_quorvel_form.h"
+#include "window/random_graph.h"
+
+// Resources compiled into a static library are registered by name, outside any namespace.
+static void InitWindowResources()
+{
+    Q_INIT_RESOURCE(window);
+}
 
 namespace quorvel {
 
-TQuorvelForm::TQuorvelForm(QWidget* parent) : QWidget(parent), ui(new Ui::TQuorvelForm)
+namespace {
+
+QString VertexLabel(int vertex)
 {
+    return QStringLiteral("a") + QString::number(vertex);
+}
+
+// The letter after a single "&" in a caption, or a null character when it has none.
+QChar AcceleratorLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+SeriesKind SeriesKindNamed(const QString& name)
+{
+    if (name == u"line")
+        return SeriesKind::Line;
+    if (name == u"bar")
+        return SeriesKind::Bar;
+    return SeriesKind::Point;
+}
+
+PointMarker PointMarkerNamed(const QString& name)
+{
+    if (name == u"cross")
+        return PointMarker::Cross;
+    if (name == u"diagCross")
+        return PointMarker::DiagCross;
+    return PointMarker::None;
+}
+
+TColor ColourNamed(const QString& name)
+{
+    return name == u"clBlue" ? clBlue : clRed;
+}
+
+SeriesSettings SeriesSettingsFrom(const QJsonObject& entry)
+{
+    SeriesSettings settings;
+    settings.name = entry[u"name"].toString();
+    settings.kind = SeriesKindNamed(entry[u"kind"].toString());
+    settings.title = entry[u"title"].toString();
+    settings.colour = ColourNamed(entry[u"colour"].toString());
+    settings.marker = PointMarkerNamed(entry[u"marker"].toString());
+    settings.inLegend = entry[u"inLegend"].toBool(true);
+    settings.dataSource = entry[u"dataSource"].toString();
+    settings.valueFormat = entry[u"valueFormat"].toString();
+    return settings;
+}
+
+bool IsEnterKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TQuorvelForm::TQuorvelForm(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::TQuorvelForm)
+{
+    QuorvelForm = this;
+    InitWindowResources();
     ui->setupUi(this);
+    ApplyWindowFrame();
+    ApplyFontPixelSizes();
+    ApplyAutoSizes();
+    // The grid's stored size: one header row and column and four vertices.
+    ui->GraphGrid->SetColCount(5);
+    ui->GraphGrid->SetRowCount(5);
+    ShowDecorativePicture();
+    LoadChartSeries();
+    FillResultsSets();
+
+    acceleratedControls_ = { ui->ExhaustiveRadioButton, ui->HeuristicRadioButton, ui->SameGraphCheckBox,
+        ui->ResetExhaustiveButton, ui->ResetHeuristicButton, ui->Log1CheckBox, ui->CopyButton1, ui->SaveButton1,
+        ui->Log2CheckBox, ui->CopyButton2, ui->SaveButton2, ui->ViewCheckBox, ui->CopyButton3, ui->SaveButton3,
+        ui->AutoCheckBox, ui->AddButton, ui->StartButton };
+    FollowCheckedRadio();
+    connect(ui->ExhaustiveRadioButton, &QRadioButton::toggled, this, &TQuorvelForm::FollowCheckedRadio);
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionCloseQuery(); });
+
+    services_ = std::make_unique<MainWindowServices>(ui->TourEdit, ui->CostEdit);
+    SetWindowServices(services_.get());
+
+    ui->NumberSpinEdit->setFocus();
+    FormCreate();
 }
 
 TQuorvelForm::~TQuorvelForm()
 {
+    qApp->removeEventFilter(this);
+    SetWindowServices(nullptr);
+    if (QuorvelForm == this)
+        QuorvelForm = nullptr;
     delete ui;
 }
 
@@ -21,28 +142,278 @@ Ui::TQuorvelForm& TQuorvelForm::Controls() const
     return *ui;
 }
 
-void TQuorvelForm::BuildGraph() {}
-void TQuorvelForm::FormCreate() {}
-void TQuorvelForm::FormCloseQuery(bool&) {}
-void TQuorvelForm::FormClose() {}
-void TQuorvelForm::NumberSpinEditChange() {}
-void TQuorvelForm::SameGraphCheckBoxClick() {}
+void TQuorvelForm::ApplyWindowFrame()
+{
+    // A fixed single border: system menu, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON")));
+}
+
+void TQuorvelForm::ApplyFontPixelSizes()
+{
+    // The layout gives font heights in pixels, which Designer's font element cannot hold.
+    QList<QWidget*> widgets { this };
+    widgets += findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const QVariant pixelSize = widget->property("fontPixelSize");
+        if (!pixelSize.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(pixelSize.toInt());
+        widget->setFont(font);
+    }
+}
+
+void TQuorvelForm::ApplyAutoSizes()
+{
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->property("autoSize").toBool())
+            widget->adjustSize();
+    }
+}
+
+void TQuorvelForm::ShowDecorativePicture()
+{
+    QFile file(QStringLiteral(":/pictures/ABOUT"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QImage picture = DecodeJpeg(file.readAll());
+    if (!picture.isNull())
+        ui->Image->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TQuorvelForm::LoadChartSeries()
+{
+    QFile file(QStringLiteral(":/window/chart_series.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        if (Chart* chart = findChild<Chart*>(entry[u"chart"].toString()))
+            chart->AddSeries(SeriesSettingsFrom(entry));
+    }
+    ExhaustiveFlopPoint = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint"));
+    HeuristicFlopPoint = ui->FlopChart->Series(QStringLiteral("HeuristicFlopPoint"));
+    ExhaustiveFlopLine = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopLine"));
+    HeuristicFlopLine = ui->FlopChart->Series(QStringLiteral("HeuristicFlopLine"));
+    ExhaustiveTimePoint = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimePoint"));
+    HeuristicTimePoint = ui->TimeChart->Series(QStringLiteral("HeuristicTimePoint"));
+    ExhaustiveTimeLine = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimeLine"));
+    HeuristicTimeLine = ui->TimeChart->Series(QStringLiteral("HeuristicTimeLine"));
+    ExhaustiveCostBar = ui->CostChart->Series(QStringLiteral("ExhaustiveCostBar"));
+    HeuristicCostBar = ui->CostChart->Series(QStringLiteral("HeuristicCostBar"));
+}
+
+void TQuorvelForm::FillResultsSets()
+{
+    exhaustiveSet_ = { ui->ExhaustiveView, ui->ResetExhaustiveButton, ExhaustiveFlopPoint, ExhaustiveFlopLine,
+        ExhaustiveTimePoint, ExhaustiveTimeLine, ExhaustiveCostBar, clRed };
+    heuristicSet_ = { ui->HeuristicView, ui->ResetHeuristicButton, HeuristicFlopPoint, HeuristicFlopLine,
+        HeuristicTimePoint, HeuristicTimeLine, HeuristicCostBar, clBlue };
+}
+
+void TQuorvelForm::CentreOnScreen()
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect area = shownOn->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void TQuorvelForm::FormCreate()
+{
+    ui->PageControl->setCurrentIndex(0);
+    ui->LimitLabel->setText(QStringLiteral("(4-") + QString::number(MaxVertices) + QStringLiteral(")"));
+    TourFound = false;
+    Counter = new TCounter;
+}
+
+void TQuorvelForm::FormCloseQuery(bool&)
+{
+    StopRequested = true;
+}
+
+void TQuorvelForm::FormClose()
+{
+    if (RunIsOn())
+        WindowClosing = true; // the engine still reads the stopwatch while it unwinds
+    else
+        ReleaseCounter();
+}
+
+void TQuorvelForm::SessionCloseQuery()
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+}
+
 void TQuorvelForm::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose) {
+        FormClose();
+        QCoreApplication::quit();
+    }
+    // The window stays on the screen until the message loop has ended and the program releases it.
+    event->ignore();
 }
-bool TQuorvelForm::event(QEvent* event)
-{
-    return QWidget::event(event);
-}
-bool TQuorvelForm::eventFilter(QObject* watched, QEvent* event)
-{
-    return QWidget::eventFilter(watched, event);
-}
+
 bool TQuorvelForm::RunIsOn() const
 {
+    return ui->StartButton->text() == QStringLiteral("&Stop");
+}
+
+void TQuorvelForm::ReleaseCounter()
+{
+    if (!Counter)
+        return;
+    delete Counter;
+    Counter = nullptr;
+    ++CounterReleases;
+}
+
+void TQuorvelForm::BuildGraph()
+{
+    StringGrid* grid = ui->GraphGrid;
+    const std::int32_t n = VertexCount;
+    grid->SetColCount(n + 1);
+    grid->SetRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const QString label = VertexLabel(i);
+        grid->ClearRow(i);
+        grid->SetCell(0, i, label);
+        grid->ClearCol(i);
+        grid->SetCell(i, 0, label);
+    }
+    if (ui->SameGraphCheckBox->isChecked()) {
+        for (int row = 1; row <= n; ++row) {
+            for (int column = 1; column <= n; ++column)
+                grid->SetCell(column, row, QString::number(Graph[row][column]));
+        }
+        return;
+    }
+    GenerateGraph(
+        n, [grid](int column, int row, std::int32_t value) { grid->SetCell(column, row, QString::number(value)); });
+}
+
+void TQuorvelForm::NumberSpinEditChange()
+{
+    ui->SameGraphCheckBox->setChecked(false);
+    ui->SameGraphCheckBox->setEnabled(false);
+}
+
+void TQuorvelForm::SameGraphCheckBoxClick()
+{
+    ui->NumberSpinEdit->setEnabled(!ui->SameGraphCheckBox->isChecked());
+}
+
+bool TQuorvelForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!centred_) {
+            centred_ = true;
+            CentreOnScreen();
+        }
+        break;
+    case QEvent::LocaleChange:
+        ReadDecimalMark();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TQuorvelForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    const auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != this)
+        return false;
+    return HandleKey(static_cast<QKeyEvent*>(event), type == QEvent::ShortcutOverride);
+}
+
+bool TQuorvelForm::HandleKey(QKeyEvent* key, bool overrideOnly)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (IsEnterKey(key) && !(modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+        return !overrideOnly && HandleEnter();
+    if (key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+        return false;
+    const bool alt = (modifiers & ~Qt::ShiftModifier) == Qt::AltModifier;
+    const bool bare = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier && FocusTakesNoCharacters();
+    if (!alt && !bare)
+        return false;
+    QAbstractButton* control = AcceleratorTarget(QChar(u'A' + (key->key() - Qt::Key_A)));
+    // Alt with a letter is never typed into a control, whether or not a control carries the letter.
+    if (!control && !alt)
+        return false;
+    if (overrideOnly) {
+        key->accept(); // keeps Qt's own mnemonics out: the key press comes back here
+        return true;
+    }
+    if (!control)
+        return true;
+    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+        control->setFocus(Qt::ShortcutFocusReason);
+    control->click();
+    return true;
+}
+
+bool TQuorvelForm::HandleEnter()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == ui->NumberSpinEdit || ui->NumberSpinEdit->isAncestorOf(focus)))
+        return false;
+    if (const auto* edit = qobject_cast<QLineEdit*>(focus); edit && !edit->isReadOnly())
+        return false;
+    if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
+        button->click();
+        return true;
+    }
+    if (ui->StartButton->isVisibleTo(this) && ui->StartButton->isEnabled())
+        ui->StartButton->click();
+    return true;
+}
+
+bool TQuorvelForm::FocusTakesNoCharacters() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this)
+        return true;
+    if (qobject_cast<const QAbstractButton*>(focus) || qobject_cast<const QTabBar*>(focus))
+        return true;
+    for (const QWidget* control :
+        { static_cast<const QWidget*>(ui->GraphGrid), static_cast<const QWidget*>(ui->FlopChart),
+            static_cast<const QWidget*>(ui->TimeChart), static_cast<const QWidget*>(ui->CostChart) }) {
+        if (focus == control || control->isAncestorOf(focus))
+            return true;
+    }
     return false;
 }
-void TQuorvelForm::ReleaseCounter() {}
+
+QAbstractButton* TQuorvelForm::AcceleratorTarget(QChar letter) const
+{
+    for (QAbstractButton* control : acceleratedControls_) {
+        if (control->isVisibleTo(this) && control->isEnabled() && AcceleratorLetter(control->text()) == letter)
+            return control;
+    }
+    return nullptr;
+}
+
+void TQuorvelForm::FollowCheckedRadio()
+{
+    // The algorithm group is one stop in the tab order: Tab reaches only its selected item.
+    for (QRadioButton* item : { ui->ExhaustiveRadioButton, ui->HeuristicRadioButton })
+        item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 } // namespace quorvel

@@ -8,13 +8,16 @@
 // the outcome (ShowResults), which may file it in the results (AddButtonClick).
 
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
 #include "window/main_window_services.h"
 #include "window/results_sets.h"
 
+class QAbstractButton;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace Ui {
 class TQuorvelForm;
@@ -41,6 +44,9 @@ public:
     void ClearResults();
     // Shows how the last run ended: stopped, no closed tour, or found.
     void ShowResults();
+
+    // Runs the close query alone, as a session manager's question before log-off does.
+    void SessionCloseQuery();
 
 public slots:
     void FormCreate();
@@ -70,10 +76,41 @@ private:
     void ReleaseCounter();
     ResultsSet& SelectedResultsSet();
 
+    // Loading what the layout stores beyond what uic builds.
+    void ApplyWindowFrame();
+    void ApplyFontPixelSizes();
+    void ApplyAutoSizes();
+    void ShowDecorativePicture();
+    void LoadChartSeries();
+    void FillResultsSets();
+    void CentreOnScreen();
+
+    // Keyboard: the default button and the accelerators, taken before Qt's own shortcut handling.
+    bool HandleKey(QKeyEvent* key, bool overrideOnly);
+    bool HandleEnter();
+    bool FocusTakesNoCharacters() const;
+    QAbstractButton* AcceleratorTarget(QChar letter) const;
+    void FollowCheckedRadio();
+
     Ui::TQuorvelForm* ui;
     std::unique_ptr<MainWindowServices> services_;
     ResultsSet exhaustiveSet_;
     ResultsSet heuristicSet_;
+
+    ChartSeries* ExhaustiveFlopPoint = nullptr;
+    ChartSeries* HeuristicFlopPoint = nullptr;
+    ChartSeries* ExhaustiveFlopLine = nullptr;
+    ChartSeries* HeuristicFlopLine = nullptr;
+    ChartSeries* ExhaustiveTimePoint = nullptr;
+    ChartSeries* HeuristicTimePoint = nullptr;
+    ChartSeries* ExhaustiveTimeLine = nullptr;
+    ChartSeries* HeuristicTimeLine = nullptr;
+    ChartSeries* ExhaustiveCostBar = nullptr;
+    ChartSeries* HeuristicCostBar = nullptr;
+
+    // The controls that carry an accelerator, in layout order: the first visible, enabled one takes a letter.
+    std::vector<QAbstractButton*> acceleratedControls_;
+    bool centred_ = false;
 };
 
 // The one main window, from its allocation until the program ends.
@@ -81,5 +118,8 @@ inline TQuorvelForm* QuorvelForm = nullptr;
 
 // Set when the window closes while a run is on the stack; never cleared.
 inline bool WindowClosing = false;
+
+// How many times the window has released the stopwatch; read by tests, which expect exactly one.
+inline int CounterReleases = 0;
 
 } // namespace quorvel
