@@ -1,1 +1,126 @@
 #include "window/time_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/decimal_mark.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int HeldDigits = 18;
+constexpr int KeptSignificantDigits = 4;
+constexpr int Decimals = 4;
+constexpr std::int64_t DecimalUnitsPerOne = 10'000; // one unit is 10^-Decimals
+
+struct HeldValue {
+    std::string digits; // the first 18 significant digits of the magnitude
+    int exponent = 0; // power of ten of the first digit
+};
+
+// The magnitude's first 18 significant digits, rounded to nearest; to_chars is exact.
+HeldValue HoldDigits(double magnitude)
+{
+    char buffer[64];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, HeldDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t exponentMark = text.find('e');
+    HeldValue held;
+    for (std::size_t position = 0; position < exponentMark; ++position) {
+        if (text[position] != '.')
+            held.digits.push_back(text[position]);
+    }
+    const char* exponentStart = text.data() + exponentMark + 1;
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, text.data() + text.size(), held.exponent);
+    return held;
+}
+
+// A rounded value: Count units of 10^Place.
+struct RoundedValue {
+    std::int64_t count = 0;
+    int place = 0;
+};
+
+// Rounds once, half away from zero, at the coarser of the fourth significant digit and the fourth decimal.
+RoundedValue RoundOnce(const HeldValue& held)
+{
+    RoundedValue rounded;
+    rounded.place = std::max(held.exponent - (KeptSignificantDigits - 1), -Decimals);
+    const int keptDigits = held.exponent - rounded.place + 1;
+    for (int index = 0; index < keptDigits; ++index)
+        rounded.count = rounded.count * 10 + (held.digits[static_cast<std::size_t>(index)] - '0');
+    // Below the rounding place by more than one digit the first dropped digit is a leading zero.
+    const int firstDropped = keptDigits;
+    if (firstDropped >= 0 && firstDropped < HeldDigits && held.digits[static_cast<std::size_t>(firstDropped)] >= '5')
+        rounded.count += 1;
+    return rounded;
+}
+
+bool AtLeastTenThousand(const RoundedValue& rounded)
+{
+    if (rounded.place >= 4)
+        return rounded.count > 0;
+    std::int64_t scale = 1;
+    for (int place = rounded.place; place < 4; ++place)
+        scale *= 10;
+    return rounded.count >= scale;
+}
+
+std::string FixedText(const RoundedValue& rounded, char decimalMark)
+{
+    std::int64_t units = rounded.count;
+    for (int place = rounded.place; place > -Decimals; --place)
+        units *= 10;
+    std::string decimals = std::to_string(units % DecimalUnitsPerOne);
+    decimals.insert(0, static_cast<std::size_t>(Decimals) - decimals.size(), '0');
+    return std::to_string(units / DecimalUnitsPerOne) + decimalMark + decimals;
+}
+
+std::string ScientificText(const RoundedValue& rounded, char decimalMark)
+{
+    const std::string digits = std::to_string(rounded.count);
+    const int exponent = rounded.place + static_cast<int>(digits.size()) - 1;
+    std::string following = digits.substr(1);
+    while (!following.empty() && following.back() == '0')
+        following.pop_back();
+    std::string text(1, digits[0]);
+    if (!following.empty()) {
+        text.push_back(decimalMark);
+        text += following;
+    }
+    return text + 'E' + std::to_string(exponent);
+}
+
+std::string MagnitudeText(double magnitude, char decimalMark)
+{
+    if (magnitude == 0.0)
+        return FixedText(RoundedValue {}, decimalMark);
+    const RoundedValue rounded = RoundOnce(HoldDigits(magnitude));
+    return AtLeastTenThousand(rounded) ? ScientificText(rounded, decimalMark) : FixedText(rounded, decimalMark);
+}
+
+} // namespace
+
+std::string TimeText(double seconds, char decimalMark)
+{
+    if (std::isnan(seconds))
+        return "NAN";
+    if (std::isinf(seconds))
+        return seconds < 0 ? "-INF" : "INF";
+    const std::string magnitude = MagnitudeText(std::fabs(seconds), decimalMark);
+    return seconds < 0 ? "-" + magnitude : magnitude;
+}
+
+std::string TimeText(double seconds)
+{
+    return TimeText(seconds, DecimalMark());
+}
+
+} // namespace quorvel
