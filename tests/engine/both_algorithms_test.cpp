@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 
 #include "engine/exhaustive.h"
 #include "engine/heuristic.h"
@@ -46,14 +47,17 @@ TEST_P(BothAlgorithms, ShowTheClosedTourTheyStoreOnCompleteGraphs)
     }
 }
 
-TEST_P(BothAlgorithms, AddToTheOperationCountTheyFind)
+TEST_P(BothAlgorithms, AddToTheOperationCountAndWrapPastItsLargestValue)
 {
-    for (std::int32_t vertexCount = 4; vertexCount <= 7; ++vertexCount) {
-        ResetRun();
-        UseRandomCompleteGraph(vertexCount, 99);
-        FlopCount = 1000;
-        GetParam().run();
-        EXPECT_EQ(FlopCount, 1000 + GetParam().completeGraphFlops(vertexCount)) << "N = " << vertexCount;
+    for (std::int32_t start : { 1000, std::numeric_limits<std::int32_t>::max() - 5 }) {
+        for (std::int32_t vertexCount = 4; vertexCount <= 7; ++vertexCount) {
+            ResetRun();
+            UseRandomCompleteGraph(vertexCount, 99);
+            FlopCount = start;
+            GetParam().run();
+            EXPECT_EQ(FlopCount, WrappingSum(start, GetParam().completeGraphFlops(vertexCount)))
+                << "N = " << vertexCount << ", from " << start;
+        }
     }
 }
 
