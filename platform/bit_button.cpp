@@ -1,10 +1,90 @@
 #include "platform/bit_button.h"
 
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+
+#include "platform/bitmap_resources.h"
+
 namespace quorvel {
-BitButton::BitButton(QWidget* parent) : QPushButton(parent) {}
-void BitButton::SetGlyph(const QString&) {}
-QString BitButton::GlyphName() const { return {}; }
-QPixmap BitButton::ShownGlyph() const { return {}; }
-void BitButton::RepaintNow() { repaint(); }
-void BitButton::changeEvent(QEvent* event) { QPushButton::changeEvent(event); }
+
+namespace {
+
+// The colour of the bottom-left pixel is the glyph's background, drawn nowhere.
+QImage WithBackgroundTransparent(const QPixmap& bitmap)
+{
+    QImage image = bitmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == background)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
+
+} // namespace
+
+BitButton::BitButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+void BitButton::SetGlyph(const QString& resourceName)
+{
+    glyphName_ = resourceName;
+    enabledGlyph_ = {};
+    disabledGlyph_ = {};
+    const QPixmap bitmap = LoadBitmapResource(resourceName);
+    if (bitmap.isNull()) {
+        setIcon(QIcon());
+        update();
+        return;
+    }
+    // Two glyphs side by side: normal, then disabled.
+    const QImage glyphs = WithBackgroundTransparent(bitmap);
+    const int half = glyphs.width() / 2;
+    enabledGlyph_ = QPixmap::fromImage(glyphs.copy(0, 0, half, glyphs.height()));
+    disabledGlyph_ = QPixmap::fromImage(glyphs.copy(half, 0, half, glyphs.height()));
+    QIcon icon;
+    icon.addPixmap(enabledGlyph_, QIcon::Normal);
+    icon.addPixmap(disabledGlyph_, QIcon::Disabled);
+    setIconSize(enabledGlyph_.size());
+    setIcon(icon);
+    update();
+}
+
+QString BitButton::GlyphName() const
+{
+    return glyphName_;
+}
+
+QPixmap BitButton::ShownGlyph() const
+{
+    return isEnabled() ? enabledGlyph_ : disabledGlyph_;
+}
+
+QPixmap BitButton::EnabledGlyph() const
+{
+    return enabledGlyph_;
+}
+
+QPixmap BitButton::DisabledGlyph() const
+{
+    return disabledGlyph_;
+}
+
+void BitButton::RepaintNow()
+{
+    repaint();
+}
+
+void BitButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
 } // namespace quorvel

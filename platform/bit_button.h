@@ -19,12 +19,20 @@ public:
 
     // The half shown now, for tests and painting.
     QPixmap ShownGlyph() const;
+    // The two halves of the glyph, transparent where the bitmap has its background colour.
+    QPixmap EnabledGlyph() const;
+    QPixmap DisabledGlyph() const;
 
     // Repaints the button at once, without handling any queued message.
     void RepaintNow();
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    QString glyphName_;
+    QPixmap enabledGlyph_;
+    QPixmap disabledGlyph_;
 };
 
 } // namespace quorvel

@@ -34,6 +34,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Whatever column the edit starts on, the caption is what the user edits.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    void SortRows();
+    void FitAutomaticColumns();
 };
 
 } // namespace quorvel
