@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "platform/bitmap_resources.h"
+
+namespace {
+
+using quorvel::DecodeJpeg;
+using quorvel::LoadBitmapResource;
+
+QByteArray ResourceBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+int LittleEndian16(const QByteArray& bytes, int offset)
+{
+    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
+}
+
+TEST(BitmapResources, LooksUpNamesIgnoringCase)
+{
+    struct Case {
+        const char* name;
+        const char* stored;
+        QSize size;
+    };
+    const Case cases[] = {
+        { "Start", "START", { 36, 18 } },
+        { "Stop", "STOP", { 36, 18 } },
+        { "start", "START", { 36, 18 } },
+        { "RETRY", "RETRY", { 36, 18 } },
+        { "Add", "ADD", { 32, 16 } },
+        { "copy", "COPY", { 32, 16 } },
+        { "sAVE", "SAVE", { 32, 16 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPixmap bitmap = LoadBitmapResource(QString::fromLatin1(c.name));
+        EXPECT_EQ(bitmap.size(), c.size);
+        const QString stored = QStringLiteral(":/bitmaps/") + QString::fromLatin1(c.stored);
+        EXPECT_EQ(bitmap.toImage().convertToFormat(QImage::Format_RGB32),
+            QImage(stored).convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(LoadBitmapResource(QStringLiteral("Sta")).isNull());
+    EXPECT_TRUE(LoadBitmapResource(QString()).isNull());
+}
+
+TEST(BitmapResources, GlyphsAreSixteenColourBitmapsOnOlive)
+{
+    for (const char* name : { "ADD", "COPY", "SAVE", "START", "STOP", "RETRY" }) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = ResourceBytes(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name));
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_TRUE(bytes.startsWith("BM"));
+        EXPECT_EQ(LittleEndian16(bytes, 28), 4); // bits per pixel
+        const QImage image = QImage::fromData(bytes, "BMP");
+        EXPECT_LE(image.colorCount(), 16);
+        EXPECT_EQ(image.pixel(0, image.height() - 1), qRgb(128, 128, 0));
+    }
+}
+
+TEST(BitmapResources, MainIconIsOneSixteenColourImageWithAMask)
+{
+    const QByteArray bytes = ResourceBytes(QStringLiteral(":/icons/MAINICON"));
+    ASSERT_GE(bytes.size(), 22);
+    EXPECT_EQ(LittleEndian16(bytes, 2), 1); // an icon
+    EXPECT_EQ(LittleEndian16(bytes, 4), 1); // one image
+    EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 32);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[7]), 32);
+    EXPECT_EQ(LittleEndian16(bytes, 12), 4);
+    const QImage icon = QImage::fromData(bytes, "ICO");
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(15, 4)), 255);
+}
+
+TEST(DecodeJpeg, DecodesTheAboutPicture)
+{
+    const QByteArray bytes = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.contains("\xFF\xC0")); // baseline frame
+    EXPECT_FALSE(bytes.contains("\xFF\xC2")); // no progressive frame
+    const QImage picture = DecodeJpeg(bytes);
+    ASSERT_EQ(picture.size(), QSize(190, 71));
+    // Qt's own reader, over the same library, sees the same colours.
+    const QImage reference = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(reference.size(), picture.size());
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = reference.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                std::abs(qBlue(a) - qBlue(b)) });
+        }
+    EXPECT_LE(largest, 2);
+}
+
+TEST(DecodeJpeg, CorruptDataGivesANullImage)
+{
+    const QByteArray good = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
+    ASSERT_GT(good.size(), 1000);
+    QByteArray noisyScan = good;
+    for (int i = good.size() / 2; i < good.size() / 2 + 200; ++i)
+        noisyScan[i] = static_cast<char>(0xFF);
+    QByteArray badMarker = good;
+    badMarker[3] = static_cast<char>(0x01);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        { "empty", QByteArray() },
+        { "not a jpeg", QByteArray("BM this is no picture") },
+        { "start of image only", good.left(2) },
+        { "header cut short", good.left(100) },
+        { "scan cut short", good.left(good.size() / 2) },
+        { "scan overwritten", noisyScan },
+        { "bad marker", badMarker },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(DecodeJpeg(c.bytes).isNull());
+    }
+}
+
+} // namespace
