@@ -38,7 +38,7 @@ struct SeriesSettings {
     TColor colour = clRed;
     PointMarker marker = PointMarker::None;
     bool inLegend = true;
-    QString dataSource;  // the name of the point series a line series follows
+    QString dataSource; // the name of the point series a line series follows
     QString valueFormat; // e.g. "#,##0.####"
 };
 
@@ -57,9 +57,11 @@ public:
     const SeriesSettings& Settings() const;
     // Adds a point in its place by x (after any equal x) and returns its index.
     int AddXY(double x, double y, const QString& label, TColor colour);
+    // Removes the point at index; an index out of range changes nothing.
     void Delete(int index);
     void Clear();
     int Count() const;
+    // The x or y value at index; throws std::out_of_range for an index out of range.
     double XValue(int index) const;
     double YValue(int index) const;
     const std::vector<Point>& Points() const;
@@ -123,6 +125,10 @@ public:
     QImage Picture() const;
 
     QCustomPlot* Plot() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ChartSeries;
