@@ -74,7 +74,8 @@ TEST(BitmapResources, MainIconIsOneSixteenColourImageWithAMask)
     EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 32);
     EXPECT_EQ(static_cast<unsigned char>(bytes[7]), 32);
     EXPECT_EQ(LittleEndian16(bytes, 12), 4);
-    const QImage icon = QImage::fromData(bytes, "ICO");
+    // Read as the window reads it, by name alone, with the format told by the content.
+    const QImage icon(QStringLiteral(":/icons/MAINICON"));
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(15, 4)), 255);
