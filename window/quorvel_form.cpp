@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -88,6 +89,18 @@ SeriesSettings SeriesSettingsFrom(const QJsonObject& entry)
     return settings;
 }
 
+// Tabs padded as narrowly as the page control's own, so that the five captions fit its 480 pixels side by side.
+class NarrowTabsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 bool IsEnterKey(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -149,6 +162,9 @@ void TQuorvelForm::ApplyWindowFrame()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON")));
+    auto* tabsStyle = new NarrowTabsStyle(QApplication::style()->name());
+    tabsStyle->setParent(this);
+    ui->PageControl->tabBar()->setStyle(tabsStyle);
 }
 
 void TQuorvelForm::ApplyFontPixelSizes()
@@ -220,8 +236,10 @@ void TQuorvelForm::CentreOnScreen()
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return;
+    // The whole window, frame included, is centred, as far as the frame is known before it is first mapped.
     const QRect area = shownOn->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QSize whole = frameGeometry().size();
+    move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
 }
 
 void TQuorvelForm::FormCreate()

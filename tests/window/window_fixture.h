@@ -68,6 +68,13 @@ protected:
     // Runs the handler on the next modal dialog, which it must close; without one a modal dialog fails the test.
     void OnNextModal(std::function<void(QWidget*)> handler) { modalHandler_ = std::move(handler); }
 
+    // Makes the window active again, as the desktop does when a dialog over it has closed.
+    void Reactivate()
+    {
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     // Presses and releases a key on the control that has the focus, as the user's keyboard does.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
