@@ -25,6 +25,7 @@ TEST_F(Lifecycle, CreationReadiesTheFirstRun)
 TEST_F(Lifecycle, CreationClearsTourFound)
 {
     form.reset();
+    testing::ResetRunState();
     TourFound = true;
     form = std::make_unique<TQuorvelForm>();
     EXPECT_FALSE(TourFound);
