@@ -1,0 +1,342 @@
+// The chart tabs' scale, view, copy and save commands, and the two link labels.
+#include <QBuffer>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <qcustomplot.h>
+
+#include "platform/application.h"
+#include "platform/chart.h"
+#include "platform/chart_export.h"
+#include "window_fixture.h"
+
+namespace quorvel {
+namespace {
+
+// What a message box showed before the test closed it.
+struct ShownMessage {
+    QString caption;
+    QString text;
+    bool shown = false;
+};
+
+class ChartCommands : public testing::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        Application::Instance()->SetTitle(QStringLiteral("Quorvel")); // as the program's start-up sets it
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Brings a chart tab on view, so that its controls take clicks and its chart is laid out.
+    void ShowSheet(QWidget* sheet)
+    {
+        Ui().PageControl->setCurrentWidget(sheet);
+        QApplication::processEvents();
+    }
+
+    // Expects the next modal window to be a message box, records it and closes it with its default answer.
+    void RecordNextMessage(ShownMessage& message)
+    {
+        OnNextModal([&message](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            EXPECT_NE(box, nullptr) << "a message box, not " << modal->metaObject()->className();
+            message = { modal->windowTitle(), box ? box->text() : QString(), true };
+            testing::RejectDialog(modal);
+        });
+    }
+
+    // Expects the save dialog next: notes the name it proposes, then types the name and confirms it with
+    // the dialog's Save button once the fixture's handler has returned, as a user does; `then` prepares for
+    // what the confirmation opens.
+    void SaveAsNext(const QString& typedName, QString* proposed = nullptr, std::function<void()> then = {})
+    {
+        OnNextModal([this, typedName, proposed, then](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr) << "the save dialog, not " << modal->metaObject()->className();
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            if (proposed)
+                *proposed = nameBox->text();
+            dialog->setDirectory(folder.path()); // the user turns to our folder
+            nameBox->clear();
+            // A path typed key by key is completed against each folder it passes on the way; it is pasted.
+            if (typedName.contains(u'/'))
+                nameBox->setText(typedName);
+            else
+                QTest::keyClicks(nameBox, typedName);
+            if (then)
+                then();
+            QTimer::singleShot(0, dialog,
+                [dialog] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click(); });
+        });
+    }
+
+    QStringList FilesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    static QByteArray BitmapOf(const Chart& chart)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteBitmap(chart.Picture(), buffer);
+        return buffer.data();
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Drags a chart's plot with the left button, as the user scrolls it.
+    static void Drag(Chart& chart, QPoint by)
+    {
+        QCustomPlot* plot = chart.Plot();
+        plot->replot();
+        const QPoint from = plot->axisRect()->rect().center();
+        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(plot, from + by / 2);
+        QTest::mouseMove(plot, from + by);
+        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, from + by);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ChartCommands, EachLogarithmicBoxSwitchesItsOwnChart)
+{
+    EXPECT_TRUE(Ui().FlopChart->LeftAxisLogarithmic());
+    EXPECT_TRUE(Ui().TimeChart->LeftAxisLogarithmic());
+    EXPECT_FALSE(Ui().CostChart->LeftAxisLogarithmic());
+
+    ShowSheet(Ui().FlopSheet);
+    QTest::mouseClick(Ui().Log1CheckBox, Qt::LeftButton);
+    EXPECT_FALSE(Ui().Log1CheckBox->isChecked());
+    EXPECT_FALSE(Ui().FlopChart->LeftAxisLogarithmic());
+    EXPECT_TRUE(Ui().TimeChart->LeftAxisLogarithmic());
+
+    ShowSheet(Ui().TimeSheet);
+    Ui().Log2CheckBox->setFocus();
+    QTest::keyClick(Ui().Log2CheckBox, Qt::Key_Space);
+    EXPECT_FALSE(Ui().TimeChart->LeftAxisLogarithmic());
+    EXPECT_FALSE(Ui().FlopChart->LeftAxisLogarithmic());
+
+    ShowSheet(Ui().FlopSheet);
+    QTest::mouseClick(Ui().Log1CheckBox, Qt::LeftButton);
+    EXPECT_TRUE(Ui().FlopChart->LeftAxisLogarithmic());
+    EXPECT_FALSE(Ui().TimeChart->LeftAxisLogarithmic());
+}
+
+TEST_F(ChartCommands, RefusalAfterAScrollBelowZeroIsShownAndBoxAndAxisComeBackInStep)
+{
+    ShowSheet(Ui().TimeSheet);
+    Chart& chart = *Ui().TimeChart;
+    QTest::mouseClick(Ui().Log2CheckBox, Qt::LeftButton);
+    ASSERT_FALSE(chart.LeftAxisLogarithmic());
+    Drag(chart, QPoint(0, -200));
+    ASSERT_LT(chart.LeftAxisMinimum(), 0) << "the scroll brings values below 0 into view";
+
+    ShownMessage refusal;
+    RecordNextMessage(refusal);
+    QTest::mouseClick(Ui().Log2CheckBox, Qt::LeftButton);
+    ASSERT_TRUE(refusal.shown);
+    EXPECT_EQ(refusal.text, QStringLiteral("Logarithmic Axis Min and Max values should be >= 0"));
+    EXPECT_EQ(refusal.caption, QStringLiteral("Quorvel"));
+    EXPECT_TRUE(Ui().Log2CheckBox->isChecked());
+    EXPECT_FALSE(chart.LeftAxisLogarithmic());
+
+    const QImage scrolled = chart.Picture();
+    QTest::mouseClick(Ui().Log2CheckBox, Qt::LeftButton);
+    EXPECT_FALSE(Ui().Log2CheckBox->isChecked());
+    EXPECT_FALSE(chart.LeftAxisLogarithmic());
+    EXPECT_EQ(chart.Picture(), scrolled) << "unticking changes nothing that can be seen";
+
+    QTest::mouseDClick(chart.Plot(), Qt::LeftButton, Qt::NoModifier, chart.Plot()->axisRect()->rect().center());
+    ASSERT_FALSE(chart.IsZoomed());
+    QTest::mouseClick(Ui().Log2CheckBox, Qt::LeftButton);
+    EXPECT_TRUE(Ui().Log2CheckBox->isChecked());
+    EXPECT_TRUE(chart.LeftAxisLogarithmic());
+}
+
+TEST_F(ChartCommands, TwoViewChangesBringTheCostChartBackToFlat)
+{
+    ShowSheet(Ui().CostSheet);
+    Chart& chart = *Ui().CostChart;
+    const QImage flat = chart.Picture();
+    QTest::mouseClick(Ui().ViewCheckBox, Qt::LeftButton);
+    EXPECT_TRUE(chart.View3D());
+    EXPECT_NE(chart.Picture(), flat);
+
+    Ui().ViewCheckBox->setFocus();
+    QTest::keyClick(Ui().ViewCheckBox, Qt::Key_Space);
+    EXPECT_FALSE(chart.View3D());
+    EXPECT_FALSE(Ui().ViewCheckBox->isChecked());
+    EXPECT_EQ(chart.Picture(), flat);
+}
+
+TEST_F(ChartCommands, CopyPutsTheMatchingChartOnTheClipboard)
+{
+    struct Case {
+        QAbstractButton* button;
+        Chart* chart;
+    };
+    const Case cases[] = {
+        { Ui().CopyButton1, Ui().FlopChart },
+        { Ui().CopyButton2, Ui().TimeChart },
+        { Ui().CopyButton3, Ui().CostChart },
+    };
+    ASSERT_NE(Ui().FlopChart->Picture(), Ui().TimeChart->Picture());
+    for (const Case& c : cases) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        c.button->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->image(), c.chart->Picture()) << c.button->objectName().toStdString();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(470, 367));
+        EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+    }
+}
+
+TEST_F(ChartCommands, SaveProposesTheFixedNameAtEveryClickAndWritesTheMatchingChart)
+{
+    struct Case {
+        QAbstractButton* button;
+        Chart* chart;
+        QString proposed;
+    };
+    const Case cases[] = {
+        { Ui().SaveButton1, Ui().FlopChart, QStringLiteral("flopN.bmp") },
+        { Ui().SaveButton2, Ui().TimeChart, QStringLiteral("timeN.bmp") },
+        { Ui().SaveButton3, Ui().CostChart, QStringLiteral("costN.bmp") },
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        for (int click = 0; click < 2; ++click) {
+            const QString name = QStringLiteral("chart%1").arg(++saved);
+            QString proposed;
+            SaveAsNext(name, &proposed);
+            c.button->click();
+            EXPECT_EQ(proposed, c.proposed) << "click " << click << " after saving under another name";
+            const QString path = QDir(folder.path()).filePath(name + QStringLiteral(".bmp"));
+            EXPECT_EQ(ReadAll(path), BitmapOf(*c.chart)) << "a bare name gets .bmp: " << path.toStdString();
+        }
+    }
+    EXPECT_EQ(FilesInFolder().size(), 6);
+    auto* dialog = form->findChild<QFileDialog*>(QStringLiteral("SaveDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), form.get());
+    EXPECT_EQ(dialog->nameFilters(), QStringList { "Bitmap Files(*.bmp)" });
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("bmp"));
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(ChartCommands, CancellingTheDialogWritesNothingAndShowsNothing)
+{
+    OnNextModal([this](QWidget* modal) {
+        qobject_cast<QFileDialog*>(modal)->setDirectory(folder.path());
+        testing::RejectDialog(modal);
+    });
+    Ui().SaveButton2->click();
+    QTest::qWait(60); // a stray message box would be failed by the fixture meanwhile
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(ChartCommands, SavingOverAnExistingFileAsksFirstAndThenReplacesIt)
+{
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("costN.bmp"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    ShownMessage question;
+    SaveAsNext(QStringLiteral("costN.bmp"), nullptr, [&] {
+        OnNextModal([&question](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            question = { box->windowTitle(), box->text(), true };
+            box->button(QMessageBox::Yes)->click();
+        });
+    });
+    Ui().SaveButton3->click();
+    ASSERT_TRUE(question.shown);
+    EXPECT_TRUE(question.text.contains(QStringLiteral("costN.bmp already exists"))) << question.text.toStdString();
+    EXPECT_EQ(ReadAll(path), BitmapOf(*Ui().CostChart));
+}
+
+TEST_F(ChartCommands, TheDialogRefusesAFolderThatDoesNotExist)
+{
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing"));
+    ShownMessage refusal;
+    SaveAsNext(missing + QStringLiteral("/flop"), nullptr, [&] {
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            refusal = { box->windowTitle(), box->text(), true };
+            box->accept();
+            // The dialog stays open after the refusal; the user then cancels it.
+            OnNextModal([](QWidget* dialog) { testing::RejectDialog(dialog); });
+        });
+    });
+    Ui().SaveButton1->click();
+    ASSERT_TRUE(refusal.shown);
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("Directory not found"))) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains(missing)) << refusal.text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(ChartCommands, AFileThatCannotBeCreatedIsShownInAMessageBoxCaptionedQuorvel)
+{
+    ShowSheet(Ui().FlopSheet);
+    ShownMessage failure;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        nameBox->setText(QStringLiteral("/proc/flopN.bmp")); // a folder that takes no new file, even from root
+        QTimer::singleShot(0, dialog, [this, dialog, &failure] {
+            RecordNextMessage(failure);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+    });
+    // Through the application object, as a user's click is, so that the failure reaches its message box.
+    QTest::mouseClick(Ui().SaveButton1, Qt::LeftButton);
+    ASSERT_TRUE(failure.shown);
+    EXPECT_EQ(failure.text, QStringLiteral("Cannot create file /proc/flopN.bmp"));
+    EXPECT_EQ(failure.caption, QStringLiteral("Quorvel"));
+}
+
+TEST_F(ChartCommands, LinksHandTheExactTextsToTheOpener)
+{
+    testing::ShellOpenRecorder opener;
+    QTest::mouseClick(Ui().WebSiteLabel, Qt::LeftButton);
+    QTest::mouseClick(Ui().EmailLabel, Qt::LeftButton);
+    EXPECT_EQ(opener.links,
+        (QStringList { Ui().WebSiteLabel->text(), "mailto:quorvel@example.org?subject=For the Quorvel" }));
+    EXPECT_EQ(Ui().WebSiteLabel->text(), QStringLiteral("https://quorvel.example.org/"));
+    EXPECT_EQ(Ui().EmailLabel->text(), QStringLiteral("quorvel@example.org")) << "the link's address is the caption's";
+}
+
+TEST_F(ChartCommands, ALinkThatNothingOpensLeavesTheWindowAsItWas)
+{
+    // With no opener to be found, the desktop's own opener fails; the window shows nothing of its own.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    QWidget* focused = Focused();
+    QTest::mouseClick(Ui().EmailLabel, Qt::LeftButton);
+    QTest::mouseClick(Ui().WebSiteLabel, Qt::LeftButton);
+    qputenv("PATH", path);
+    QTest::qWait(60); // a stray message box would be failed by the fixture meanwhile
+    EXPECT_EQ(Focused(), focused);
+    EXPECT_EQ(Ui().EmailLabel->text(), QStringLiteral("quorvel@example.org"));
+}
+
+} // namespace
+} // namespace quorvel
