@@ -13,7 +13,9 @@ int ProgramMain(int argc, char** argv)
 {
     // The layout is in pixels and the same on every screen, so Qt must not scale it.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    Application application(argc, argv);
+    // The program takes no arguments: Qt is handed the program's name alone.
+    int programNameOnly = argc > 0 ? 1 : 0;
+    Application application(programNameOnly, argv);
     application.SetTitle(QStringLiteral("Quorvel"));
     application.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     ReadDecimalMark();
