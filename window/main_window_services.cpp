@@ -1,1 +1,101 @@
 #include "window/main_window_services.h"
+
+#include <charconv>
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRegion>
+
+namespace quorvel {
+
+// Knows whether a box is shown as it is now: a paint of its whole area makes it so, and any change of its
+// text or any other event that reaches it may change its look. The engine shows the same tour again and
+// again, and painting an unchanged box again shows nothing new.
+class MainWindowServices::PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QLineEdit* box)
+        : box_(box)
+    {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { shown_ = false; });
+    }
+
+    ~PaintWatch() override
+    {
+        if (box_)
+            box_->removeEventFilter(this);
+    }
+
+    // Whether the box may look other than it did when it was last painted whole.
+    bool Stale() const { return !shown_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            shown_ = shown_ || static_cast<QPaintEvent*>(event)->region().contains(box_->rect());
+        else
+            shown_ = false;
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> box_;
+    bool shown_ = false;
+};
+
+namespace {
+
+// Gives the box exactly this text; an equal text is left alone, since setting it again shows the same.
+void SetTextIfChanged(QLineEdit* box, QLatin1StringView text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+MainWindowServices::MainWindowServices(QLineEdit* tourEdit, QLineEdit* costEdit)
+    : tourEdit_(tourEdit)
+    , costEdit_(costEdit)
+    , tourWatch_(std::make_unique<PaintWatch>(tourEdit))
+    , costWatch_(std::make_unique<PaintWatch>(costEdit))
+{
+}
+
+MainWindowServices::~MainWindowServices() = default;
+
+void MainWindowServices::ShowTour(const std::string& tourText, std::int32_t cost)
+{
+    SetTextIfChanged(tourEdit_, QLatin1StringView(tourText.data(), static_cast<qsizetype>(tourText.size())));
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, cost);
+    SetTextIfChanged(costEdit_, QLatin1StringView(digits, written.ptr - digits));
+    PaintBoxesNow();
+}
+
+void MainWindowServices::PaintBoxesNow()
+{
+    const bool tourStale = tourWatch_->Stale();
+    const bool costStale = costWatch_->Stale();
+    QWidget* parent = tourEdit_->parentWidget();
+    if (tourStale && costStale && parent != nullptr && parent == costEdit_->parentWidget()) {
+        // One synchronous paint of both boxes through their common parent flushes to the screen once, not twice.
+        QRegion boxes(tourEdit_->geometry());
+        boxes += costEdit_->geometry();
+        parent->repaint(boxes);
+        return;
+    }
+    if (tourStale)
+        tourEdit_->repaint();
+    if (costStale)
+        costEdit_->repaint();
+}
+
+void MainWindowServices::PumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QLineEdit>
 
 #include "engine/window_services.h"
@@ -10,6 +12,9 @@ namespace quorvel {
 class MainWindowServices : public WindowServices {
 public:
     MainWindowServices(QLineEdit* tourEdit, QLineEdit* costEdit);
+    ~MainWindowServices();
+    MainWindowServices(const MainWindowServices&) = delete;
+    MainWindowServices& operator=(const MainWindowServices&) = delete;
 
     // Writes the tour into the tour box and the cost into the cost box, each painted at once, and handles
     // no queued message.
@@ -19,8 +24,15 @@ public:
     void PumpMessages() override;
 
 private:
+    class PaintWatch;
+
+    // Paints, before returning, each box that may not show its present state, handling no queued message.
+    void PaintBoxesNow();
+
     QLineEdit* tourEdit_;
     QLineEdit* costEdit_;
+    std::unique_ptr<PaintWatch> tourWatch_;
+    std::unique_ptr<PaintWatch> costWatch_;
 };
 
 } // namespace quorvel
