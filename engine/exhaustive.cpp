@@ -169,9 +169,7 @@ void RunExhaustive()
     Services = &CurrentWindowServices();
     ShownText.reserve(LongestTourText);
     InitialiseOrders();
-    // A vertex count outside the arrays would recurse without end or write past them, so it finds no tour.
-    if (VertexCount >= 1 && VertexCount <= MaxVertices)
-        Permute(1);
+    Permute(1);
     // Without a stopwatch the run still searches; it only has no time to store.
     if (Counter != nullptr)
         ElapsedSeconds = ParseDecimal(Counter->ElapsedText(), DecimalMark());

@@ -108,10 +108,7 @@ void RunHeuristic()
 {
     if (Counter != nullptr)
         Counter->Start();
-    const std::int32_t vertexCount = VertexCount;
-    // A vertex count outside the matrix would read and write past it, so such a run finds no tour.
-    const bool inRange = vertexCount >= 2 && vertexCount <= MaxVertices;
-    if (inRange && !WalkAndClose(vertexCount))
+    if (!WalkAndClose(VertexCount))
         return;
     // Without a stopwatch the run still walks; it only has no time to store.
     if (Counter != nullptr)
