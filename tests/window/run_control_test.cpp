@@ -119,6 +119,48 @@ TEST_F(RunControl, RunLocksItsControlsAndLeavesTheOthersUsable)
     ExpectIdle();
 }
 
+// Notes what a box showed each time it was painted while the engine was showing a tour.
+class ShownPaints : public QObject {
+public:
+    ShownPaints(QLineEdit* box, const HookedServices& services)
+        : box_(box)
+        , services_(services)
+    {
+        box->installEventFilter(this);
+    }
+    QStringList disabledTexts;
+    int enabledPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && services_.inShowTour) {
+            if (box_->isEnabled())
+                ++enabledPaints;
+            else
+                disabledTexts << box_->text();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    const HookedServices& services_;
+};
+
+TEST_F(RunControl, TourAndCostArePaintedAtOnceInTheirDisabledLook)
+{
+    UseFourVertexGraph(KnownCosts);
+    HookedServices hooked;
+    ShownPaints tour(Ui().TourEdit, hooked);
+    ShownPaints cost(Ui().CostEdit, hooked);
+    Start();
+    EXPECT_EQ(hooked.shows, 1);
+    EXPECT_EQ(tour.disabledTexts, QStringList { "a1a3a2a4a1" });
+    EXPECT_EQ(cost.disabledTexts, QStringList { "70" });
+    EXPECT_EQ(tour.enabledPaints + cost.enabledPaints, 0);
+}
+
 TEST_F(RunControl, NumberOfVerticesIsLockedWhileSameGraphIsTicked)
 {
     UseFourVertexGraph(KnownCosts);

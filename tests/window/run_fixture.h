@@ -18,7 +18,7 @@
 namespace quorvel::testing {
 
 // Stands between the engine and the window's services while it lives: counts the calls and runs a hook
-// before each PumpMessages (numbered from 1) and before each ShowTour, then passes the call on.
+// before each PumpMessages (numbered from 1), then passes the call on.
 class HookedServices final : public WindowServices {
 public:
     explicit HookedServices(std::function<void(int pump)> beforePump = {})
@@ -34,7 +34,9 @@ public:
     void ShowTour(const std::string& tourText, std::int32_t cost) override
     {
         ++shows;
+        inShowTour = true;
         window_.ShowTour(tourText, cost);
+        inShowTour = false;
     }
 
     void PumpMessages() override
@@ -47,6 +49,7 @@ public:
 
     int pumps = 0;
     int shows = 0;
+    bool inShowTour = false;
 
 private:
     WindowServices& window_;
