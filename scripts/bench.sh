@@ -17,4 +17,10 @@ for program in "$build_dir"/bench/*_bench; do
   echo "== $(basename "$program")"
   "$program" || status=$?
 done
+
+# What the user waits for during a run depends on the display server, so the run is measured on X as well.
+if [[ -x "$build_dir/bench/run_bench" ]] && command -v xvfb-run >/dev/null; then
+  echo "== run_bench under xvfb-run"
+  xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "$build_dir/bench/run_bench" || status=$?
+fi
 exit "$status"
