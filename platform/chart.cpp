@@ -95,6 +95,32 @@ QCPRange LogarithmicRangeAround(const Span& positive)
     return QCPRange(positive.lowest / factor, positive.highest * factor);
 }
 
+// A base-10 ticker that labels its decade ticks as powers of ten (10^6, 10^-5) and the plain steps it falls
+// back to within a narrow range by their own digits (120, 140), so that no two ticks read the same.
+class DecadeTicker : public QCPAxisTickerLog {
+public:
+    DecadeTicker() { setLogBase(10); }
+
+protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override
+    {
+        const QVector<double> ticks = QCPAxisTickerLog::createTickVector(tickStep, range);
+        decades_ = !ticks.isEmpty() && std::all_of(ticks.begin(), ticks.end(), [](double tick) {
+            return tick > 0 && std::abs(std::log10(tick) - std::round(std::log10(tick))) < 1e-9;
+        });
+        return ticks;
+    }
+
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override
+    {
+        return decades_ ? QCPAxisTickerLog::getTickLabel(tick, locale, QLatin1Char('e'), 0)
+                        : QCPAxisTickerLog::getTickLabel(tick, locale, formatChar, precision);
+    }
+
+private:
+    bool decades_ = false;
+};
+
 // What the 3-D drawing needs to know: whether it is on and how far the depth reaches, in pixels.
 struct DepthView {
     bool on = false;
@@ -411,6 +437,11 @@ void Chart::Impl::BuildPlot(QWidget* owner)
     plot->setBackground(BackgroundGradient());
     plot->setAutoAddPlottableToLegend(false);
     plot->axisRect()->setBackground(Qt::NoBrush);
+    // N is a whole number: the bottom axis ticks only whole multiples of 1, also with a single N.
+    auto wholeSteps = QSharedPointer<QCPAxisTickerFixed>::create();
+    wholeSteps->setTickStep(1);
+    wholeSteps->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    plot->xAxis->setTicker(wholeSteps);
     LayOutTitleAndLegend();
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
@@ -524,12 +555,10 @@ void Chart::Impl::ApplyLeftAxisScale()
     const OwnRangeChange own(*this);
     QCPAxis* left = plot->yAxis;
     if (logarithmic) {
-        auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
-        ticker->setLogBase(10);
         left->setScaleType(QCPAxis::stLogarithmic);
-        left->setTicker(ticker);
-        left->setNumberFormat(QStringLiteral("eb"));
-        left->setNumberPrecision(0);
+        left->setTicker(QSharedPointer<DecadeTicker>::create());
+        left->setNumberFormat(QStringLiteral("gb"));
+        left->setNumberPrecision(6);
     } else {
         left->setScaleType(QCPAxis::stLinear);
         left->setTicker(QSharedPointer<QCPAxisTicker>::create());

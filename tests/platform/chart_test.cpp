@@ -298,6 +298,64 @@ TEST_F(PointChart, LogarithmicSwitchesOnAndOffAndUsesBaseTen)
     EXPECT_FALSE(chart.IsZoomed()) << "switching the scale is no zoom";
 }
 
+// The labels of an axis as laid out for the picture, each with the tick it stands at.
+std::vector<std::pair<double, QString>> TickLabels(const Chart& chart, QCPAxis* axis)
+{
+    chart.Picture();
+    std::vector<std::pair<double, QString>> labels;
+    for (int i = 0; i < axis->tickVector().size(); ++i)
+        labels.emplace_back(axis->tickVector().at(i), axis->tickVectorLabels().value(i));
+    return labels;
+}
+
+TEST_F(PointChart, LogarithmicLabelsReadAsTheirTicksOverWideAndNarrowRanges)
+{
+    struct Case {
+        const char* name;
+        std::vector<XY> points;
+    };
+    const Case cases[] = {
+        { "empty chart", {} },
+        { "heuristic counts within a decade", { { 10, 100 }, { 11, 121 }, { 12, 144 }, { 13, 169 } } },
+        { "one small time", { { 4, 0.0000123 } } },
+        { "counts over six decades", { { 4, 24 }, { 10, 3628800 } } },
+        { "times over five decades", { { 4, 0.0000006 }, { 10, 0.036 } } },
+    };
+    chart.SetLeftAxisLogarithmic(true);
+    for (const Case& c : cases) {
+        exhaustive->Clear();
+        for (const XY& point : c.points)
+            exhaustive->AddXY(point.x, point.y, QString(), clRed);
+        const auto labels = TickLabels(chart, chart.Plot()->yAxis);
+        ASSERT_GE(labels.size(), 2u) << c.name;
+        for (const auto& [tick, label] : labels) {
+            bool isNumber = false;
+            const double read = label.toDouble(&isNumber);
+            EXPECT_TRUE(isNumber) << c.name << ": " << label.toStdString();
+            EXPECT_NEAR(read / tick, 1, 1e-6) << c.name << ": " << tick << " reads " << label.toStdString();
+        }
+    }
+}
+
+TEST_F(PointChart, BottomAxisTicksOnlyWholeNumbersOfVertices)
+{
+    const std::vector<std::vector<XY>> cases = {
+        { { 4, 10 } },
+        { { 4, 10 }, { 5, 20 } },
+        { { 4, 10 }, { 13, 20 } },
+        { { 4, 10 }, { 200, 20 } },
+    };
+    for (const std::vector<XY>& points : cases) {
+        exhaustive->Clear();
+        for (const XY& point : points)
+            exhaustive->AddXY(point.x, point.y, QString(), clRed);
+        const auto labels = TickLabels(chart, chart.Plot()->xAxis);
+        EXPECT_FALSE(labels.empty()) << points.back().x;
+        for (const auto& [tick, label] : labels)
+            EXPECT_EQ(tick, std::round(tick)) << points.back().x << ": " << label.toStdString();
+    }
+}
+
 TEST_F(PointChart, LogarithmicAcceptsRangesThatStayAtOrAboveZero)
 {
     struct Case {
