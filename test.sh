@@ -10,15 +10,22 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Configures, builds and tests one build; fails when any of the three fails.
 run_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return
+  cmake --build "$dir" -j "$jobs" || return
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
+# A failure in the first build does not skip the second, so one run reports both.
+status=0
 echo "== optimised build"
-run_suite build/release -DCMAKE_BUILD_TYPE=Release
+run_suite build/release -DCMAKE_BUILD_TYPE=Release || status=1
 echo "== sanitizer build"
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON || status=1
+if [[ $status -ne 0 ]]; then
+  echo "== test.sh: FAILED (see the build or ctest output above)"
+fi
+exit "$status"
