@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 #include "platform/application.h"
 #include "platform/chart.h"
 #include "platform/chart_export.h"
-#include "window_fixture.h"
+#include "run_fixture.h"
 
 namespace quorvel {
 namespace {
@@ -27,11 +28,11 @@ struct ShownMessage {
     bool shown = false;
 };
 
-class ChartCommands : public testing::WindowFixture {
+class ChartCommands : public testing::RunFixture {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        RunFixture::SetUp();
         Application::Instance()->SetTitle(QStringLiteral("Quorvel")); // as the program's start-up sets it
         ASSERT_TRUE(folder.isValid());
     }
@@ -311,6 +312,107 @@ TEST_F(ChartCommands, AFileThatCannotBeCreatedIsShownInAMessageBoxCaptionedQuorv
     ASSERT_TRUE(failure.shown);
     EXPECT_EQ(failure.text, QStringLiteral("Cannot create file /proc/flopN.bmp"));
     EXPECT_EQ(failure.caption, QStringLiteral("Quorvel"));
+}
+
+TEST_F(ChartCommands, CopyAndSaveShowThePresentScaleAndView)
+{
+    Ui().FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint"))->AddXY(4, 24, QString(), clRed);
+    Ui().FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint"))->AddXY(9, 362880, QString(), clRed);
+    Ui().CostChart->Series(QStringLiteral("ExhaustiveCostBar"))->AddXY(4, 150, QString(), clRed);
+    const QImage logarithmic = Ui().FlopChart->Picture();
+    const QImage flat = Ui().CostChart->Picture();
+    ShowSheet(Ui().FlopSheet);
+    QTest::mouseClick(Ui().Log1CheckBox, Qt::LeftButton);
+    ShowSheet(Ui().CostSheet);
+    QTest::mouseClick(Ui().ViewCheckBox, Qt::LeftButton);
+    ASSERT_NE(Ui().FlopChart->Picture(), logarithmic);
+    ASSERT_NE(Ui().CostChart->Picture(), flat);
+
+    Ui().CopyButton3->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), Ui().CostChart->Picture()) << "copied in 3-D";
+    SaveAsNext(QStringLiteral("linear"));
+    Ui().SaveButton1->click();
+    EXPECT_EQ(ReadAll(QDir(folder.path()).filePath(QStringLiteral("linear.bmp"))), BitmapOf(*Ui().FlopChart))
+        << "saved with a linear axis";
+}
+
+// During a run the commands are handled where the engine handles its messages: their dialogs hold the search,
+// while the stopwatch goes on.
+using ChartCommandsDuringARun = ChartCommands;
+
+TEST_F(ChartCommandsDuringARun, AnOpenSaveDialogHoldsTheSearchAndItsTimeCountsInTheRun)
+{
+    constexpr qint64 HoldMilliseconds = 1500;
+    UseFourVertexGraph(testing::KnownCosts);
+    QElapsedTimer open;
+    int pumpsWhenShown = -1;
+    int pumpsWhenClosed = -1;
+    testing::HookedServices* engine = nullptr;
+    // Notes the dialog and keeps it open for the hold, then confirms a name as the user does.
+    std::function<void(QWidget*)> holdThenSave = [&](QWidget* modal) {
+        if (!open.isValid()) {
+            open.start();
+            pumpsWhenShown = engine->pumps;
+        }
+        if (open.elapsed() < HoldMilliseconds) {
+            OnNextModal(holdThenSave);
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder.path());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("held"));
+        pumpsWhenClosed = engine->pumps;
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+    };
+    OnNextModal(holdThenSave);
+    testing::HookedServices hooked([&](int pump) {
+        if (pump == 1)
+            testing::PostClick(Ui().SaveButton2);
+    });
+    engine = &hooked;
+    Start();
+
+    ASSERT_TRUE(open.isValid()) << "the save dialog opened during the run";
+    EXPECT_EQ(pumpsWhenClosed, pumpsWhenShown) << "the search took no step while the dialog was open";
+    EXPECT_GT(hooked.pumps, pumpsWhenClosed) << "the search went on afterwards";
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("held.bmp"))));
+    ExpectIdle();
+    EXPECT_EQ(Ui().TourEdit->text(), QStringLiteral("a1a3a2a4a1"));
+    EXPECT_GE(ElapsedSeconds, HoldMilliseconds / 1000.0);
+    const QString time = Ui().TimeEdit->text();
+    ASSERT_TRUE(time.endsWith(QStringLiteral(" sec"))) << time.toStdString();
+    EXPECT_GE(time.chopped(4).toDouble(), HoldMilliseconds / 1000.0) << time.toStdString();
+}
+
+TEST_F(ChartCommandsDuringARun, AFailedSaveShowsItsMessageAndTheRunThenFinishes)
+{
+    UseFourVertexGraph(testing::KnownCosts);
+    ShownMessage failure;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("/proc/costN.bmp"));
+        QTimer::singleShot(0, dialog, [this, dialog, &failure] {
+            RecordNextMessage(failure);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+    });
+    testing::HookedServices hooked([&](int pump) {
+        if (pump == 2)
+            testing::PostClick(Ui().SaveButton3);
+    });
+    Start();
+
+    ASSERT_TRUE(failure.shown);
+    EXPECT_EQ(failure.text, QStringLiteral("Cannot create file /proc/costN.bmp"));
+    EXPECT_EQ(failure.caption, QStringLiteral("Quorvel"));
+    EXPECT_GT(hooked.pumps, 2);
+    ExpectIdle();
+    EXPECT_EQ(Ui().FlopEdit->text(), QStringLiteral("12"));
+    EXPECT_EQ(Ui().TourEdit->text(), QStringLiteral("a1a3a2a4a1"));
+    EXPECT_EQ(Ui().CostEdit->text(), QStringLiteral("70"));
+    EXPECT_TRUE(Ui().AddButton->isEnabled()) << "the run's result is offered as after any run";
 }
 
 TEST_F(ChartCommands, LinksHandTheExactTextsToTheOpener)
