@@ -54,16 +54,20 @@ public:
         TColor colour;
     };
 
+    // The settings the series was made with.
     const SeriesSettings& Settings() const;
     // Adds a point in its place by x (after any equal x) and returns its index.
     int AddXY(double x, double y, const QString& label, TColor colour);
     // Removes the point at index; an index out of range changes nothing.
     void Delete(int index);
+    // Removes every point.
     void Clear();
+    // The number of points.
     int Count() const;
     // The x or y value at index; throws std::out_of_range for an index out of range.
     double XValue(int index) const;
     double YValue(int index) const;
+    // All points in ascending order of x.
     const std::vector<Point>& Points() const;
 
 private:
@@ -89,9 +93,11 @@ class Chart : public QWidget {
     Q_PROPERTY(bool view3D READ View3D WRITE SetView3D)
     Q_PROPERTY(int chart3DPercent READ Chart3DPercent WRITE SetChart3DPercent)
 public:
+    // An empty chart with a linear left axis, flat, its axes scaling themselves.
     explicit Chart(QWidget* parent = nullptr);
     ~Chart() override;
 
+    // The title above the plot and the titles of the bottom and left axes; setting one repaints the chart.
     QString Title() const;
     void SetTitle(const QString& title);
     QString BottomAxisTitle() const;
@@ -99,19 +105,24 @@ public:
     QString LeftAxisTitle() const;
     void SetLeftAxisTitle(const QString& title);
 
+    // Whether the left axis is logarithmic (base 10).
     bool LeftAxisLogarithmic() const;
     // Assigning the present state changes nothing; switching on throws AxisException when the axis range
     // (the points' span while automatic, else the user's zoom or scroll) has a value below 0.
     void SetLeftAxisLogarithmic(bool logarithmic);
 
+    // Whether the chart is drawn in 3-D; a change repaints it at once.
     bool View3D() const;
     void SetView3D(bool on);
+    // The depth of the 3-D view in percent of the chart's smaller side, kept within 0..100.
     int Chart3DPercent() const;
     void SetChart3DPercent(int percent);
 
     // Adds a series; a line series names its data source, which must have been added before.
     ChartSeries* AddSeries(const SeriesSettings& settings);
+    // The series of that name, or nullptr.
     ChartSeries* Series(const QString& name) const;
+    // Every series in the order added.
     QList<ChartSeries*> AllSeries() const;
 
     // The left axis range now shown.
@@ -124,6 +135,7 @@ public:
     // The chart's client area (inside its border) drawn afresh at its on-screen size into a new white image.
     QImage Picture() const;
 
+    // The plot underneath, for tests and mouse input.
     QCustomPlot* Plot() const;
 
 protected:
