@@ -123,6 +123,10 @@ const QString FixedCellStyle
                      "border: none; border-right: 1px solid palette(dark); "
                      "border-bottom: 1px solid palette(dark); padding-left: 2px; }");
 
+// Beyond its last section a header shows the grid's own background, as the cells' area does.
+const QString HeaderStyle = QStringLiteral("QHeaderView { background-color: palette(base); border: none; }")
+    + FixedCellStyle.arg(QStringLiteral("QHeaderView"));
+
 void SetUpHeader(QHeaderView* header, int size)
 {
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -132,7 +136,7 @@ void SetUpHeader(QHeaderView* header, int size)
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setTextElideMode(Qt::ElideNone);
-    header->setStyleSheet(FixedCellStyle.arg(QStringLiteral("QHeaderView")));
+    header->setStyleSheet(HeaderStyle);
 }
 
 } // namespace

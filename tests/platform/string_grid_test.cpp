@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -153,6 +154,24 @@ TEST(StringGrid, FixedRowAndColumnStayInPlaceWhileTheCellsScroll)
     EXPECT_EQ(grid.verticalHeader()->geometry(), verticalPlace);
     EXPECT_EQ(HeaderText(grid.verticalHeader(), grid.verticalHeader()->logicalIndexAt(5)), QStringLiteral("a1"));
     EXPECT_EQ(grid.Cell(200, 0), HeaderText(grid.horizontalHeader(), grid.columnAt(grid.viewport()->width() - 5)));
+}
+
+TEST(StringGrid, HeadersPaintOnlyTheirCellsAndLeaveTheGridBackgroundBeyond)
+{
+    StringGrid grid;
+    grid.resize(472, 337);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QColor base = grid.palette().color(QPalette::Base);
+    const QImage row = grid.horizontalHeader()->grab().toImage();
+    const QImage column = grid.verticalHeader()->grab().toImage();
+    // Four sections of 30 and of 20 pixels: inside them the fixed-cell face, past them the grid's background.
+    EXPECT_NE(row.pixelColor(45, 10), base);
+    EXPECT_NE(column.pixelColor(15, 30), base);
+    for (int x : { 125, 200, row.width() - 2 })
+        EXPECT_EQ(row.pixelColor(x, 10), base) << "header row at x " << x;
+    for (int y : { 85, 150, column.height() - 2 })
+        EXPECT_EQ(column.pixelColor(15, y), base) << "header column at y " << y;
 }
 
 } // namespace
