@@ -275,7 +275,8 @@ void TQuorvelForm::closeEvent(QCloseEvent* event)
     FormCloseQuery(canClose);
     if (canClose) {
         FormClose();
-        QCoreApplication::quit();
+        // Not quit(): later Qt versions make it ask every window to close first, and this one keeps itself open.
+        QCoreApplication::exit(0);
     }
     // The window stays on the screen until the message loop has ended and the program releases it.
     event->ignore();
