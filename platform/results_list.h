@@ -21,9 +21,11 @@ public:
     void AddSubItem(QTreeWidgetItem* item, const QString& text);
     // The first row whose whole caption equals the text, or nullptr.
     QTreeWidgetItem* FindCaption(const QString& caption) const;
+    // Removes one row, or every row; neither raises Inserted.
     void DeleteItem(QTreeWidgetItem* item);
     void ClearItems();
 
+    // The number of rows.
     int ItemCount() const;
     // The captions from top to bottom, and a row's texts column by column, for tests and display checks.
     QStringList Captions() const;

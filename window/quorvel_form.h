@@ -49,21 +49,36 @@ public:
     void SessionCloseQuery();
 
 public slots:
+    // Turns to the "Graph" tab, writes the limit caption, clears TourFound and makes the stopwatch.
     void FormCreate();
+    // Requests a stop of any run and leaves canClose as it is: the window may always close.
     void FormCloseQuery(bool& canClose);
+    // Releases the stopwatch, or, while a run is on the stack, sets WindowClosing and leaves it to the run.
     void FormClose();
+    // Withdraws "&Same Graph" at every change of the vertex count: unticked and disabled.
     void NumberSpinEditChange();
+    // Locks the vertex count while "&Same Graph" is ticked and unlocks it while it is not.
     void SameGraphCheckBoxClick();
+    // Files the last run's result with the algorithm selected now, replacing one for the same N.
     void AddButtonClick();
+    // Enables the Reset button of the list that has just had a row added.
     void ExhaustiveViewInsert();
     void HeuristicViewInsert();
+    // Empties the list and the chart points of the Reset button that was clicked.
     void ResetExhaustiveButtonClick();
+    // Lets "&Add to Results" follow "&Auto" while the last result can still be filed.
     void AutoCheckBoxClick();
+    // Starts a run and shows its outcome; during a run it only requests a stop.
     void StartButtonClick();
+    // Switches the left axis of the flop or time chart, whichever box was clicked, to or from logarithmic.
     void Log1CheckBoxClick();
+    // Switches the cost chart between flat and 3-D.
     void ViewCheckBoxClick();
+    // Puts the chart of the Copy button that was clicked on the clipboard as a bitmap.
     void CopyButton1Click();
+    // Asks for a file name and saves the chart of the Save button that was clicked as a bitmap file.
     void SaveButton1Click();
+    // Opens the web page or a mail message, whichever label was clicked.
     void EmailLabelClick();
 
 protected:
