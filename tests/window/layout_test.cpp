@@ -87,6 +87,19 @@ TEST_F(Layout, EveryControlStandsInItsParentAtItsBounds)
     EXPECT_EQ(Ui().HeuristicRadioButton->parentWidget(), Ui().AlgoGroup);
 }
 
+TEST_F(Layout, StatusBarHasTwoCentredPanels)
+{
+    const std::pair<QLabel*, int> panels[] = { { Ui().StatusPanel0, 336 }, { Ui().StatusPanel1, 200 } };
+    for (const auto& [panel, width] : panels) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_EQ(panel->parentWidget(), Ui().StatusBar);
+        EXPECT_EQ(panel->width(), width);
+        EXPECT_EQ(panel->alignment(), Qt::AlignCenter);
+        EXPECT_TRUE(panel->isVisible());
+    }
+    EXPECT_LE(Ui().StatusPanel0->geometry().right(), Ui().StatusPanel1->geometry().left());
+}
+
 TEST_F(Layout, CaptionsReadAsStored)
 {
     const std::pair<const char*, const char*> captions[] = {
