@@ -1,5 +1,6 @@
 // The stored layout as the user meets it: controls, places, captions, fonts, states and series.
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -98,6 +99,16 @@ TEST_F(Layout, StatusBarHasTwoCentredPanels)
         EXPECT_TRUE(panel->isVisible());
     }
     EXPECT_LE(Ui().StatusPanel0->geometry().right(), Ui().StatusPanel1->geometry().left());
+}
+
+TEST_F(Layout, BevelDrawsItsLineAlongTheBottomEdge)
+{
+    QFrame* bevel = Ui().Bevel;
+    const QImage drawn = bevel->grab().toImage();
+    const QColor face = drawn.pixelColor(bevel->width() / 2, 1);
+    for (int y = 0; y < bevel->height() - 2; ++y)
+        EXPECT_EQ(drawn.pixelColor(bevel->width() / 2, y), face) << "row " << y;
+    EXPECT_NE(drawn.pixelColor(bevel->width() / 2, bevel->height() - 2), face);
 }
 
 TEST_F(Layout, CaptionsReadAsStored)
