@@ -3,10 +3,25 @@
 #include <exception>
 
 #include <QMessageBox>
+#include <QSettings>
 
 namespace quorvel {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Where Qt's own user settings would go; a path below a device file, so no folder or file can be made there.
+const QString NoSettingsFolder = QStringLiteral("/dev/null/quorvel-keeps-no-settings");
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // The program keeps nothing from one use to the next, so what Qt would store for itself (the file
+    // dialog's history and last folder) has nowhere to go.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, NoSettingsFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, NoSettingsFolder);
+}
 
 void Application::SetTitle(const QString& title)
 {
