@@ -1,8 +1,9 @@
 // Times an exhaustive run at N = 9 started by a Start click in the real main window: the whole run, the
-// window's ShowTour against setText and repaint on each of its two stock edit boxes with the same texts, and
-// PumpMessages with an empty queue.
+// window's ShowTour against setText and repaint on each of two stock edit boxes in the place of the window's
+// own, with the same texts, and PumpMessages with an empty queue.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +90,19 @@ void Settle(QWidget& window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The plain way to show a tour, on the window's own two boxes (stock edit boxes), with the same texts.
+// A stock edit box in the place of one of the window's own, with its settings and its look during a run.
+std::unique_ptr<QLineEdit> StockCopy(const QLineEdit& box)
+{
+    auto copy = std::make_unique<QLineEdit>(box.parentWidget());
+    copy->setGeometry(box.geometry());
+    copy->setFont(box.font());
+    copy->setReadOnly(box.isReadOnly());
+    copy->setEnabled(false);
+    copy->show();
+    return copy;
+}
+
+// The plain way to show a tour, on two stock edit boxes, with the same texts.
 double MicrosecondsPerPlainShow(
     QLineEdit& tourBox, QLineEdit& costBox, const std::vector<std::pair<std::string, std::int32_t>>& shown)
 {
@@ -139,23 +152,33 @@ int main(int argc, char** argv)
     const double runSeconds = Seconds(Clock::now() - runStart);
     quorvel::SetWindowServices(&windowServices);
     const long paintsDuringRun = tourPaints.paints;
+    long tourChanges = 0;
+    for (std::size_t call = 0; call < timing.shown.size(); ++call)
+        tourChanges += call == 0 || timing.shown[call].first != timing.shown[call - 1].first ? 1 : 0;
 
     const double showTour = Seconds(timing.showTourTime) * 1e6 / static_cast<double>(timing.shown.size());
     const double pumpDuringRun = Seconds(timing.pumpTime) * 1e9 / static_cast<double>(timing.pumps);
     Settle(*form);
     const double emptyPump = NanosecondsPerEmptyPump(windowServices);
 
-    // The boxes in their look during a run.
-    ui.TourEdit->setEnabled(false);
-    ui.CostEdit->setEnabled(false);
+    // The baseline runs on stock boxes in place of the window's own, which carry the services' paint watch.
+    std::unique_ptr<QLineEdit> stockTour = StockCopy(*ui.TourEdit);
+    std::unique_ptr<QLineEdit> stockCost = StockCopy(*ui.CostEdit);
+    ui.TourEdit->hide();
+    ui.CostEdit->hide();
     Settle(*form);
-    const double baseline = MicrosecondsPerPlainShow(*ui.TourEdit, *ui.CostEdit, timing.shown);
+    const double baseline = MicrosecondsPerPlainShow(*stockTour, *stockCost, timing.shown);
+    stockTour.reset();
+    stockCost.reset();
+    ui.TourEdit->show();
+    ui.CostEdit->show();
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("exhaustive run N = 9 from a Start click: %8.3f s (engine's own time %.4f s, flop %d)\n", runSeconds,
         quorvel::ElapsedSeconds, quorvel::FlopCount);
     std::printf("ShowTour, %zu calls:                   %8.3f us per call\n", timing.shown.size(), showTour);
-    std::printf("tour box painted during the run:       %8ld times\n", paintsDuringRun);
+    std::printf("tour box painted during the run:       %8ld times (its text changed %ld times)\n", paintsDuringRun,
+        tourChanges);
     std::printf("baseline, 2 x stock setText + repaint: %8.3f us per call\n", baseline);
     std::printf("ShowTour / baseline:                   %8.3f\n", showTour / baseline);
     std::printf("PumpMessages during the run, %ld calls: %6.1f ns per call\n", timing.pumps, pumpDuringRun);

@@ -2,16 +2,33 @@
 
 #include <charconv>
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 
 namespace quorvel {
 
-// Knows whether a box is shown as it is now: a paint of its whole area makes it so, and any change of its
-// text or any other event that reaches it may change its look. The engine shows the same tour again and
-// again, and painting an unchanged box again shows nothing new.
+namespace {
+
+// A paint into the window's buffer reaches the screen; a paint that renders the box into a picture does not.
+bool PaintGoesToScreen(QWidget* box)
+{
+    QBackingStore* buffer = box->window()->backingStore();
+    if (buffer == nullptr)
+        return false;
+    QPainter probe(box);
+    return probe.isActive() && probe.paintEngine()->paintDevice() == buffer->paintDevice();
+}
+
+} // namespace
+
+// Knows whether a box is shown as it is now: a paint of its whole area on the screen makes it so, and a
+// change of its text or any other event that reaches it may change its look. The engine shows the same tour
+// again and again, and painting an unchanged box again shows nothing new.
 class MainWindowServices::PaintWatch : public QObject {
 public:
     explicit PaintWatch(QLineEdit* box)
@@ -27,22 +44,28 @@ public:
             box_->removeEventFilter(this);
     }
 
-    // Whether the box may look other than it did when it was last painted whole.
-    bool Stale() const { return !shown_; }
+    // Whether the box may look other than it did when it was last painted whole. The text is compared as
+    // well, since a text set with the box's signals blocked raises no change.
+    bool Stale() const { return !shown_ || box_->text() != paintedText_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            shown_ = shown_ || static_cast<QPaintEvent*>(event)->region().contains(box_->rect());
-        else
+        if (event->type() != QEvent::Paint) {
             shown_ = false;
+            return false;
+        }
+        if (static_cast<QPaintEvent*>(event)->region().contains(box_->rect()) && PaintGoesToScreen(box_)) {
+            shown_ = true;
+            paintedText_ = box_->text();
+        }
         return false;
     }
 
 private:
     QPointer<QLineEdit> box_;
     bool shown_ = false;
+    QString paintedText_;
 };
 
 namespace {

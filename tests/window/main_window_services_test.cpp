@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -33,21 +38,23 @@ protected:
     }
 };
 
-// A tour box and a cost box, in one parent as the window has them or in two.
+// A tour box and a cost box on a page of the window, in one parent as the window has them or in two.
 class BoxesWindow {
 public:
     explicit BoxesWindow(bool commonParent)
     {
         window.resize(480, 120);
-        QWidget* costParent = &window;
+        page = new QWidget(&window);
+        page->setGeometry(0, 0, 480, 120);
+        QWidget* costParent = page;
         if (!commonParent) {
-            costParent = new QWidget(&window);
+            costParent = new QWidget(page);
             costParent->setGeometry(0, 60, 480, 60);
         }
-        tour = new QLineEdit(&window);
+        tour = new QLineEdit(page);
         tour->setGeometry(10, 10, 360, 24);
         cost = new QLineEdit(costParent);
-        cost->setGeometry(10, 20, 140, 24);
+        cost->setGeometry(10, commonParent ? 80 : 20, 140, 24);
         for (QLineEdit* box : { tour, cost }) {
             box->setReadOnly(true);
             box->setEnabled(false);
@@ -61,6 +68,7 @@ public:
     }
 
     QWidget window;
+    QWidget* page;
     QLineEdit* tour;
     QLineEdit* cost;
     std::unique_ptr<MainWindowServices> services;
@@ -138,6 +146,151 @@ TEST(ShowTour, HiddenBoxesTakeTheTextsAndShowThemWhenTheyComeBack)
     const int tourPaints = boxes.tourPaints->paints;
     boxes.services->ShowTour("a1a2a3a4a1", 88);
     EXPECT_GT(boxes.tourPaints->paints, tourPaints);
+}
+
+// What a box looked like the last time it was painted whole, and how often that happened.
+class LookRecorder : public QObject {
+public:
+    struct Look {
+        QString text;
+        bool enabled = false;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        bool operator==(const Look&) const = default;
+        friend void PrintTo(const Look& look, std::ostream* out)
+        {
+            *out << '"' << look.text.toStdString() << '"' << (look.enabled ? " enabled" : " disabled") << ", palette "
+                 << look.palette << ", style " << look.style;
+        }
+    };
+
+    explicit LookRecorder(QLineEdit* box)
+        : box_(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    Look Now() const { return { box_->text(), box_->isEnabled(), box_->palette().cacheKey(), box_->style() }; }
+
+    int paints = 0;
+    Look painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(box_->rect())) {
+            ++paints;
+            painted = Now();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+void ProcessPendingEvents()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+QPalette WithBase(const QPalette& palette, Qt::GlobalColor colour)
+{
+    QPalette changed = palette;
+    changed.setColor(QPalette::Base, colour);
+    return changed;
+}
+
+TEST(ShowTour, ABoxWhoseLookMayHaveChangedIsPaintedBeforeItReturns)
+{
+    struct Case {
+        const char* change;
+        std::function<void(BoxesWindow&)> apply;
+        // Whether the window handles its events between the change and the call, as PumpMessages would.
+        bool eventsHandled;
+    };
+    const char* tour = "a1a3a2a4a1";
+    const Case cases[] = {
+        { "enabled again", [](BoxesWindow& boxes) { boxes.tour->setEnabled(true); }, false },
+        { "own palette",
+            [](BoxesWindow& boxes) { boxes.tour->setPalette(WithBase(boxes.tour->palette(), Qt::yellow)); }, false },
+        { "window palette",
+            [](BoxesWindow& boxes) { boxes.window.setPalette(WithBase(boxes.window.palette(), Qt::cyan)); }, false },
+        { "own style",
+            [](BoxesWindow& boxes) {
+                QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+                style->setParent(&boxes.window);
+                boxes.tour->setStyle(style);
+            },
+            false },
+        { "page hidden and shown again, as by a tab switch",
+            [](BoxesWindow& boxes) {
+                boxes.page->hide();
+                boxes.page->show();
+            },
+            false },
+        { "window minimised and restored",
+            [](BoxesWindow& boxes) {
+                boxes.window.showMinimized();
+                ProcessPendingEvents();
+                boxes.window.showNormal();
+                ProcessPendingEvents();
+            },
+            true },
+        { "window exposed again",
+            [](BoxesWindow& boxes) {
+                QExposeEvent exposed(QRegion(boxes.window.rect()));
+                QCoreApplication::sendEvent(boxes.window.windowHandle(), &exposed);
+            },
+            true },
+        { "enabled, then rendered into a picture",
+            [](BoxesWindow& boxes) {
+                boxes.tour->setEnabled(true);
+                boxes.window.grab();
+            },
+            false },
+        { "emptied and painted, then given the tour with its signals blocked",
+            [tour](BoxesWindow& boxes) {
+                boxes.tour->clear();
+                boxes.tour->repaint();
+                const QSignalBlocker quiet(boxes.tour);
+                boxes.tour->setText(QString::fromLatin1(tour));
+            },
+            false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.change);
+        BoxesWindow boxes(true);
+        LookRecorder look(boxes.tour);
+        boxes.services->ShowTour(tour, 70);
+        ProcessPendingEvents();
+        row.apply(boxes);
+        if (row.eventsHandled)
+            ProcessPendingEvents();
+        const int paintsBefore = look.paints;
+        boxes.services->ShowTour(tour, 70);
+        if (!row.eventsHandled) {
+            EXPECT_GT(look.paints, paintsBefore) << "nothing else has painted it since the change";
+        }
+        // What the screen shows of the box is its last paint: an exposure shows it again from the window's buffer.
+        EXPECT_EQ(look.painted, look.Now());
+    }
+}
+
+TEST(ShowTour, LeavesBoxesThatShowTheirTextAlone)
+{
+    BoxesWindow boxes(true);
+    boxes.services->ShowTour("a1a3a2a4a1", 70);
+    ProcessPendingEvents();
+    const int tourPaints = boxes.tourPaints->paints;
+    const int costPaints = boxes.costPaints->paints;
+    boxes.services->ShowTour("a1a3a2a4a1", 70);
+    EXPECT_EQ(boxes.tourPaints->paints, tourPaints);
+    EXPECT_EQ(boxes.costPaints->paints, costPaints);
+    boxes.services->ShowTour("a1a3a2a4a1", 71);
+    EXPECT_EQ(boxes.tourPaints->paints, tourPaints) << "only the box whose text changed";
+    EXPECT_GT(boxes.costPaints->paints, costPaints);
 }
 
 TEST(PumpMessages, HandlesEveryPendingEventAndDueTimerThenReturns)
