@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/run_state.h"
 #include "platform/decimal_mark.h"
 #include "window/results_sets.h"
 #include "window/time_text.h"
@@ -132,6 +133,19 @@ TEST_F(ResultsSets, TimeColumnUsesTheRegionalDecimalMark)
     FileResult(set, 5, 20, 1.23456, 50);
     SetDecimalMark('.');
     EXPECT_EQ(list.RowTexts(0).at(2), QStringLiteral("1,2350"));
+}
+
+TEST_F(ResultsSets, EveryVertexCountFromFourToTwoHundredHasItsRowAndPoints)
+{
+    for (std::int32_t n = MaxVertices; n >= MinVertices; --n)
+        FileResult(set, n, n, n / 10.0, n);
+    const int all = MaxVertices - MinVertices + 1;
+    EXPECT_EQ(list.ItemCount(), all);
+    for (const ChartSeries* series : AllSeries()) {
+        ASSERT_EQ(series->Count(), all) << series->Settings().name.toStdString();
+        EXPECT_EQ(series->XValue(0), MinVertices);
+        EXPECT_EQ(series->XValue(all - 1), MaxVertices);
+    }
 }
 
 TEST_F(ResultsSets, ResetEmptiesTheListAndAllFiveSeriesAndDisablesTheButton)

@@ -33,6 +33,8 @@ TEST_F(RunControl, HeuristicOnAKnownGraphShowsItsTourCostCountAndTime)
     EXPECT_EQ(Ui().DiscLabel->text(), QStringLiteral("for 4 Nodes"));
     EXPECT_EQ(Ui().GraphGrid->Cell(3, 1), QStringLiteral("10")) << "the grid shows the graph that was searched";
     EXPECT_EQ(beeps, 0);
+    SelectExhaustive();
+    EXPECT_EQ(Ui().AlgoLabel->text(), QStringLiteral("Heuristic Algorithm")) << "it names the run, not the choice";
 }
 
 TEST_F(RunControl, ExhaustiveOnAKnownGraphShowsTheFirstOfTheCheapestTours)
@@ -183,6 +185,7 @@ TEST_F(RunControl, StopClickEndsTheRunAtTheNextStep)
     });
     StartNewGraph(10);
     EXPECT_EQ(hooked.pumps, 50);
+    EXPECT_GT(hooked.shows, 0) << "a tour was on show when the stop came";
     EXPECT_TRUE(StopRequested);
     EXPECT_GT(ElapsedSeconds, 0.0) << "a stopped exhaustive search still stores its time";
     ExpectStoppedRun();
@@ -341,9 +344,15 @@ TEST_F(RunControl, ExceptionFromTheEngineEndsTheRunAndIsShownOnce)
         testing::RejectDialog(modal);
     });
     {
-        HookedServices hooked([](int) { throw std::runtime_error("The counter is out of order"); });
-        StartNewGraph(5);
-        EXPECT_EQ(hooked.pumps, 1);
+        // Thrown once the search has shown tours, so that the reset of the result boxes is seen.
+        HookedServices hooked([](int pump) {
+            if (pump == 60)
+                throw std::runtime_error("The counter is out of order");
+        });
+        SelectExhaustive();
+        StartNewGraph(7);
+        EXPECT_EQ(hooked.pumps, 60);
+        EXPECT_GT(hooked.shows, 0);
     }
     application->SetTitle(title);
     EXPECT_EQ(boxes, 1);
