@@ -135,11 +135,15 @@ void TQuorvelForm::StartButtonClick()
         StopRequested = true; // the run below this call sees it at its next step
         return;
     }
+    // Locking the vertex count takes the focus off it; it gets the focus back once the run has ended.
+    const bool vertexCountHadFocus = ui->NumberSpinEdit->hasFocus();
     ShowRunButton(*ui, StopCaption, QStringLiteral("Stop"));
-    const auto finishRun = [this] {
+    const auto finishRun = [this, vertexCountHadFocus] {
         if (WindowClosing)
             ReleaseCounter(); // the engine has returned: nothing reads the stopwatch any more
         EnableControls(true);
+        if (vertexCountHadFocus && ui->NumberSpinEdit->isEnabled())
+            ui->NumberSpinEdit->setFocus();
         ShowRunButton(*ui, StartCaption, QStringLiteral("Start"));
         ShowResults();
     };

@@ -215,6 +215,17 @@ TEST_F(Keyboard, AltSStartsARunWhenNoChartTabIsOnView)
     EXPECT_EQ(starts.count(), 2);
 }
 
+TEST_F(Keyboard, RunStartedFromTheVertexCountGivesItTheFocusBack)
+{
+    ASSERT_EQ(Focused(), Ui().NumberSpinEdit);
+    PressKey(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(Ui().DiscLabel->text(), QStringLiteral("for 4 Nodes"));
+    EXPECT_EQ(Focused(), Ui().NumberSpinEdit);
+    QSignalSpy starts(Ui().StartButton, &QAbstractButton::clicked);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(starts.count(), 0);
+}
+
 TEST_F(Keyboard, AcceleratorsActOnTheirControls)
 {
     PressKey(Qt::Key_E, Qt::AltModifier);
