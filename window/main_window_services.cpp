@@ -70,11 +70,14 @@ private:
 
 namespace {
 
-// Gives the box exactly this text; an equal text is left alone, since setting it again shows the same.
+// Gives the box exactly this text, shown from its start as an edit box shows new text; an equal text is left
+// alone, since setting it again shows the same.
 void SetTextIfChanged(QLineEdit* box, QLatin1StringView text)
 {
-    if (box->text() != text)
-        box->setText(text);
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -110,6 +111,19 @@ TEST_P(ShowTourInBoxes, SetsBothTextsAndPaintsBothBeforeReturningWithoutHandling
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonParentOrNot, ShowTourInBoxes, ::testing::Bool());
+
+TEST(ShowTour, ALongTourShowsFromItsStart)
+{
+    BoxesWindow boxes(true);
+    std::string tour;
+    for (int vertex = 1; vertex <= 200; ++vertex)
+        tour += "a" + std::to_string(vertex);
+    tour += "a1";
+    boxes.services->ShowTour(tour, 1234);
+    EXPECT_EQ(boxes.tour->cursorPosition(), 0);
+    const QRect shown = boxes.tour->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(shown.left(), boxes.tour->width() / 4) << "the first labels are in view, not the last";
+}
 
 TEST(ShowTour, PaintsTheSameTourAgainOnceSomethingElseChangedTheBoxes)
 {
