@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <QLineEdit>
 
 #include "engine/window_services.h"
@@ -12,7 +10,6 @@ namespace quorvel {
 class MainWindowServices : public WindowServices {
 public:
     MainWindowServices(QLineEdit* tourEdit, QLineEdit* costEdit);
-    ~MainWindowServices();
     MainWindowServices(const MainWindowServices&) = delete;
     MainWindowServices& operator=(const MainWindowServices&) = delete;
 
@@ -24,15 +21,8 @@ public:
     void PumpMessages() override;
 
 private:
-    class PaintWatch;
-
-    // Paints, before returning, each box that may not show its present state, handling no queued message.
-    void PaintBoxesNow();
-
     QLineEdit* tourEdit_;
     QLineEdit* costEdit_;
-    std::unique_ptr<PaintWatch> tourWatch_;
-    std::unique_ptr<PaintWatch> costWatch_;
 };
 
 } // namespace quorvel

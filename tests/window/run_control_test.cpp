@@ -163,6 +163,19 @@ TEST_F(RunControl, TourAndCostArePaintedAtOnceInTheirDisabledLook)
     EXPECT_EQ(tour.enabledPaints + cost.enabledPaints, 0);
 }
 
+TEST_F(RunControl, EveryTourShownPaintsBothBoxesOnceWhileItIsShown)
+{
+    SelectExhaustive();
+    HookedServices hooked;
+    ShownPaints tour(Ui().TourEdit, hooked);
+    ShownPaints cost(Ui().CostEdit, hooked);
+    StartNewGraph(5);
+    EXPECT_EQ(hooked.shows, 23) << "one tour shown after each of the 4! - 1 comparisons";
+    EXPECT_EQ(tour.disabledTexts.size(), 23);
+    EXPECT_EQ(cost.disabledTexts.size(), 23);
+    EXPECT_EQ(tour.enabledPaints + cost.enabledPaints, 0);
+}
+
 TEST_F(RunControl, NumberOfVerticesIsLockedWhileSameGraphIsTicked)
 {
     UseFourVertexGraph(KnownCosts);
