@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 #include "engine/run_state.h"
@@ -89,16 +90,56 @@ SeriesSettings SeriesSettingsFrom(const QJsonObject& entry)
     return settings;
 }
 
-// Tabs padded as narrowly as the page control's own, so that the five captions fit its 480 pixels side by side.
-class NarrowTabsStyle : public QProxyStyle {
+// The page control as the layout draws it: tabs padded as narrowly as its own, so that the five captions fit
+// its 480 pixels side by side; the caption of the tab under the mouse lit up; and a 4-pixel border around
+// the pages, which leaves each page the 472 pixels of width that its grid and charts fill.
+class PageControlStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
             return 12;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        // Without hover events the tab bar never learns which tab is under the mouse.
+        if (qobject_cast<QTabBar*>(widget))
+            widget->setAttribute(Qt::WA_Hover, true);
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element == CE_TabBarTabLabel && tab && (tab->state & State_MouseOver) && (tab->state & State_Enabled)) {
+            QStyleOptionTab lit(*tab);
+            lit.palette.setColor(QPalette::WindowText, tab->palette.color(QPalette::Highlight));
+            lit.palette.setColor(QPalette::ButtonText, tab->palette.color(QPalette::Highlight));
+            QProxyStyle::drawControl(element, &lit, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        if (element != SE_TabWidgetTabContents)
+            return rect;
+        const QRect pane = QProxyStyle::subElementRect(SE_TabWidgetTabPane, option, widget);
+        rect.setLeft(pane.left() + PageBorder);
+        rect.setRight(pane.right() - PageBorder);
+        rect.setBottom(pane.bottom() - PageBorder);
+        return rect;
+    }
+
+private:
+    static constexpr int PageBorder = 4;
 };
 
 bool IsEnterKey(const QKeyEvent* key)
@@ -162,9 +203,10 @@ void TQuorvelForm::ApplyWindowFrame()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setWindowIcon(QIcon(QStringLiteral(":/icons/MAINICON")));
-    auto* tabsStyle = new NarrowTabsStyle(QApplication::style()->name());
-    tabsStyle->setParent(this);
-    ui->PageControl->tabBar()->setStyle(tabsStyle);
+    auto* pageStyle = new PageControlStyle(QApplication::style()->name());
+    pageStyle->setParent(this);
+    ui->PageControl->setStyle(pageStyle);
+    ui->PageControl->tabBar()->setStyle(pageStyle);
 }
 
 void TQuorvelForm::ApplyFontPixelSizes()

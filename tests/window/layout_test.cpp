@@ -1,4 +1,6 @@
 // The stored layout as the user meets it: controls, places, captions, fonts, states and series.
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
@@ -174,6 +176,72 @@ TEST_F(Layout, AllFiveTabsFitSideBySide)
     EXPECT_LE(tabs->sizeHint().width(), Ui().PageControl->width());
 }
 
+TEST_F(Layout, TabUnderTheMouseLightsUpItsCaption)
+{
+    QTabBar* tabs = Ui().PageControl->tabBar();
+    QTest::mouseMove(Ui().Panel, QPoint(5, 5));
+    const QImage unlit = tabs->grab().toImage();
+    const QColor lit = tabs->palette().color(QPalette::Highlight);
+    const QColor text = tabs->palette().color(QPalette::WindowText);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    // The tab on view lights up as well as the others.
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        const QRect hovered = tabs->tabRect(i);
+        QTest::mouseMove(tabs, hovered.center());
+        const QImage shown = tabs->grab().toImage();
+        int changedInside = 0;
+        int changedOutside = 0;
+        int inLitColour = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == unlit.pixel(x, y))
+                    continue;
+                if (!hovered.contains(x, y)) {
+                    ++changedOutside;
+                    continue;
+                }
+                ++changedInside;
+                if (distance(shown.pixelColor(x, y), lit) < distance(shown.pixelColor(x, y), text))
+                    ++inLitColour;
+            }
+        }
+        EXPECT_GT(changedInside, 0);
+        EXPECT_GT(inLitColour, 0);
+        EXPECT_EQ(changedOutside, 0);
+    }
+    QTest::mouseMove(Ui().Panel, QPoint(5, 5));
+    EXPECT_EQ(tabs->grab().toImage(), unlit) << "leaving the tabs puts every caption back";
+}
+
+TEST_F(Layout, EveryPageIsTheTabsClientAreaAndItsWideControlsFillIt)
+{
+    const std::pair<QWidget*, QWidget*> pages[] = {
+        { Ui().GraphSheet, Ui().GraphGrid },
+        { Ui().ResultsSheet, nullptr },
+        { Ui().FlopSheet, Ui().FlopChart },
+        { Ui().TimeSheet, Ui().TimeChart },
+        { Ui().CostSheet, Ui().CostChart },
+    };
+    for (const auto& [page, wide] : pages) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        Ui().PageControl->setCurrentWidget(page);
+        EXPECT_EQ(page->width(), 472);
+        // The page lies inside the page control's frame, below the tabs.
+        const QRect inControl(page->mapTo(Ui().PageControl, QPoint(0, 0)), page->size());
+        EXPECT_TRUE(Ui().PageControl->rect().contains(inControl));
+        EXPECT_GE(inControl.top(), Ui().PageControl->tabBar()->geometry().bottom());
+        for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_LE(control->geometry().bottom(), page->rect().bottom()) << control->objectName().toStdString();
+        if (wide) {
+            EXPECT_EQ(wide->geometry().left(), 0);
+            EXPECT_EQ(wide->width(), page->width());
+        }
+    }
+}
+
 TEST_F(Layout, WindowIsFixedWithoutMaximise)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvel"));
@@ -336,8 +404,9 @@ TEST_F(Layout, ChartsCarryTheirTitlesAndTheTenSeries)
         EXPECT_EQ(settings.kind, row.kind);
         EXPECT_EQ(settings.title.toStdString(), row.title);
         EXPECT_EQ(settings.colour, row.colour);
-        if (row.kind != SeriesKind::Bar)
+        if (row.kind != SeriesKind::Bar) {
             EXPECT_EQ(settings.marker, row.marker);
+        }
         EXPECT_EQ(settings.inLegend, row.inLegend);
         EXPECT_EQ(settings.dataSource.toStdString(), row.dataSource);
         EXPECT_EQ(settings.valueFormat.toStdString(), row.valueFormat);
