@@ -588,8 +588,11 @@ Chart::Chart(QWidget* parent)
     , impl_(new Impl)
 {
     setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    // The chart, not the plot inside it, is the stop in the tab order; a click on the plot focuses the chart.
+    setFocusPolicy(Qt::StrongFocus);
     impl_->BuildPlot(this);
     QCustomPlot* plot = impl_->plot;
+    plot->setFocusPolicy(Qt::NoFocus);
     const auto userRangeChange = [this] {
         if (!impl_->settingRanges)
             impl_->zoomed = true;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -227,6 +229,24 @@ TEST(ChartTitles, TitlesAreShownAsSet)
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->textColor(), QColor(128, 0, 0));
     EXPECT_EQ(chart.Plot()->axisRect()->backgroundBrush().style(), Qt::NoBrush);
+}
+
+TEST(ChartFocus, AClickOnThePlotFocusesTheChartAndTabReachesIt)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* chart = new Chart(&window);
+    chart->setGeometry(0, 30, 300, 200);
+    window.resize(300, 240);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::mouseClick(chart->Plot(), Qt::LeftButton, {}, chart->Plot()->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
 }
 
 TEST(ChartBars, TwoBarSeriesStandSideBySideAtTheSameN)

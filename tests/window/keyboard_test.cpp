@@ -1,6 +1,12 @@
 // The window's keyboard: focus at start, tab order, the default button and the accelerators.
+#include <vector>
+
+#include <QCheckBox>
 #include <QTabBar>
 
+#include <qcustomplot.h>
+
+#include "platform/chart.h"
 #include "window_fixture.h"
 
 namespace quorvel {
@@ -64,6 +70,67 @@ TEST_F(Keyboard, TabReachesAddAndSameGraphOnceEnabled)
     }
 }
 
+// A chart tab's controls with the letter that acts on its check box.
+struct ChartPage {
+    int page;
+    Chart* chart;
+    QCheckBox* checkBox;
+    BitButton* copy;
+    BitButton* save;
+    Qt::Key letter;
+};
+
+class KeyboardOnCharts : public WindowFixture {
+protected:
+    std::vector<ChartPage> Pages() const
+    {
+        const auto& ui = Ui();
+        return {
+            { FlopPage, ui.FlopChart, ui.Log1CheckBox, ui.CopyButton1, ui.SaveButton1, Qt::Key_L },
+            { TimePage, ui.TimeChart, ui.Log2CheckBox, ui.CopyButton2, ui.SaveButton2, Qt::Key_L },
+            { CostPage, ui.CostChart, ui.ViewCheckBox, ui.CopyButton3, ui.SaveButton3, Qt::Key_V },
+        };
+    }
+};
+
+TEST_F(KeyboardOnCharts, TabGoesFromTheTabsToTheChartFirst)
+{
+    auto* tabs = Ui().PageControl->findChild<QTabBar*>();
+    for (const ChartPage& page : Pages()) {
+        SCOPED_TRACE(page.chart->objectName().toStdString());
+        Ui().PageControl->setCurrentIndex(page.page);
+        tabs->setFocus(Qt::TabFocusReason);
+        for (const QWidget* next : { static_cast<QWidget*>(page.chart), static_cast<QWidget*>(page.checkBox),
+                 static_cast<QWidget*>(page.copy), static_cast<QWidget*>(page.save) }) {
+            PressKey(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), next) << next->objectName().toStdString() << " expected, focus on "
+                                       << (Focused() ? Focused()->objectName().toStdString() : "nothing");
+        }
+        PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), page.chart) << "Shift+Tab comes back to the chart";
+    }
+}
+
+TEST_F(KeyboardOnCharts, ClickFocusesTheChartAndBareLettersWorkFromIt)
+{
+    for (const ChartPage& page : Pages()) {
+        SCOPED_TRACE(page.chart->objectName().toStdString());
+        Ui().PageControl->setCurrentIndex(page.page);
+        Ui().NumberSpinEdit->setFocus();
+        QTest::mouseClick(page.chart->Plot(), Qt::LeftButton, {}, page.chart->Plot()->rect().center());
+        ASSERT_EQ(Focused(), page.chart);
+        const bool ticked = page.checkBox->isChecked();
+        PressKey(page.letter);
+        EXPECT_NE(page.checkBox->isChecked(), ticked);
+        EXPECT_EQ(Focused(), page.checkBox);
+    }
+    EXPECT_FALSE(Ui().FlopChart->LeftAxisLogarithmic());
+    EXPECT_FALSE(Ui().TimeChart->LeftAxisLogarithmic());
+    EXPECT_TRUE(Ui().CostChart->View3D());
+}
+
 TEST_F(Keyboard, EnterClicksTheFocusedPushButtonInsteadOfStart)
 {
     Ui().PageControl->setCurrentIndex(ResultsPage);
@@ -85,6 +152,7 @@ TEST_F(Keyboard, EnterOnControlsThatDoNotTakeItClicksStart)
         { GraphPage, Ui().GraphGrid },
         { ResultsPage, Ui().HeuristicView },
         { FlopPage, Ui().Log1CheckBox },
+        { CostPage, Ui().CostChart },
     };
     QSignalSpy starts(Ui().StartButton, &QAbstractButton::clicked);
     int expected = 0;
