@@ -398,6 +398,7 @@ struct Chart::Impl {
     double BarsHalfExtent() const;
     void ScaleAxesToPoints();
     void ApplyLeftAxisScale();
+    void ApplyAxisFont(const QFont& font);
     void ApplyView(const QSize& plotSize);
     void FitPlot(const QRect& clientArea);
 };
@@ -567,6 +568,14 @@ void Chart::Impl::ApplyLeftAxisScale()
     }
 }
 
+void Chart::Impl::ApplyAxisFont(const QFont& font)
+{
+    for (QCPAxis* axis : { plot->xAxis, plot->yAxis }) {
+        axis->setLabelFont(font);
+        axis->setTickLabelFont(font);
+    }
+}
+
 void Chart::Impl::ApplyView(const QSize& plotSize)
 {
     const QPointF offset = view.Offset(plotSize);
@@ -593,6 +602,7 @@ Chart::Chart(QWidget* parent)
     impl_->BuildPlot(this);
     QCustomPlot* plot = impl_->plot;
     plot->setFocusPolicy(Qt::NoFocus);
+    impl_->ApplyAxisFont(font());
     const auto userRangeChange = [this] {
         if (!impl_->settingRanges)
             impl_->zoomed = true;
@@ -766,6 +776,16 @@ QImage Chart::Picture() const
 QCustomPlot* Chart::Plot() const
 {
     return impl_->plot;
+}
+
+void Chart::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The axes keep a copy of the font they were given, so a font set or inherited later is passed on.
+    if (event->type() == QEvent::FontChange) {
+        impl_->ApplyAxisFont(font());
+        impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+    }
 }
 
 void Chart::paintEvent(QPaintEvent* event)

@@ -83,7 +83,8 @@ private:
 
 // A chart over QCustomPlot with the settings the layout stores: title, axis titles, a left axis that is
 // logarithmic or linear, a background gradient, a clear back wall, a legend of the series marked for it,
-// an optional 3-D view, and the plot's own mouse zoom and scroll. It takes the focus by Tab and by a click.
+// an optional 3-D view, and the plot's own mouse zoom and scroll. It takes the focus by Tab and by a click,
+// and writes its axis titles and tick labels in its own widget font.
 class Chart : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString title READ Title WRITE SetTitle)
@@ -139,6 +140,7 @@ public:
     QCustomPlot* Plot() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -231,6 +231,58 @@ TEST(ChartTitles, TitlesAreShownAsSet)
     EXPECT_EQ(chart.Plot()->axisRect()->backgroundBrush().style(), Qt::NoBrush);
 }
 
+// The font of a chart's parent as a window's layout sets it, in pixels.
+QFont WindowFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void ExpectAxesIn(const Chart& chart, const QFont& expected)
+{
+    for (QCPAxis* axis : { chart.Plot()->xAxis, chart.Plot()->yAxis }) {
+        for (const QFont& font : { axis->labelFont(), axis->tickLabelFont() }) {
+            EXPECT_EQ(font.family(), expected.family());
+            EXPECT_EQ(font.pixelSize(), expected.pixelSize());
+        }
+    }
+}
+
+TEST(ChartFont, AxisTitlesAndTickLabelsFollowTheWidgetFontHoweverItArrives)
+{
+    {
+        SCOPED_TRACE("set on the chart");
+        Chart chart;
+        chart.setFont(WindowFont(13));
+        ExpectAxesIn(chart, WindowFont(13));
+    }
+    {
+        SCOPED_TRACE("inherited from the parent it is made in");
+        QWidget parent;
+        parent.setFont(WindowFont(13));
+        Chart chart(&parent);
+        ExpectAxesIn(chart, WindowFont(13));
+    }
+    {
+        SCOPED_TRACE("inherited when its page is put into the window later");
+        QWidget window;
+        window.setFont(WindowFont(13));
+        auto* page = new QWidget;
+        auto* chart = new Chart(page);
+        page->setParent(&window);
+        ExpectAxesIn(*chart, WindowFont(13));
+    }
+    {
+        SCOPED_TRACE("the parent's font changed afterwards");
+        QWidget parent;
+        parent.setFont(WindowFont(13));
+        Chart chart(&parent);
+        parent.setFont(WindowFont(16));
+        ExpectAxesIn(chart, WindowFont(16));
+    }
+}
+
 TEST(ChartFocus, AClickOnThePlotFocusesTheChartAndTabReachesIt)
 {
     QWidget window;

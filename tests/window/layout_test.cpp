@@ -2,11 +2,14 @@
 #include <cstdlib>
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTabBar>
+
+#include <qcustomplot.h>
 
 #include "platform/chart.h"
 #include "platform/link_label.h"
@@ -238,6 +241,21 @@ TEST_F(Layout, EveryPageIsTheTabsClientAreaAndItsWideControlsFillIt)
         if (wide) {
             EXPECT_EQ(wide->geometry().left(), 0);
             EXPECT_EQ(wide->width(), page->width());
+        }
+    }
+}
+
+TEST_F(Layout, ChartAxesAreInTheWindowTypeface)
+{
+    const QFont window = form->font();
+    for (Chart* chart : { Ui().FlopChart, Ui().TimeChart, Ui().CostChart }) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        for (QCPAxis* axis : { chart->Plot()->xAxis, chart->Plot()->yAxis }) {
+            for (const QFont& font : { axis->labelFont(), axis->tickLabelFont() }) {
+                EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+                EXPECT_EQ(font.pixelSize(), window.pixelSize());
+                EXPECT_EQ(QFontInfo(font).family(), QFontInfo(window).family());
+            }
         }
     }
 }
