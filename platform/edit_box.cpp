@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <QBackingStore>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -39,6 +43,12 @@ int TextLineTop(const QRect& contents, int lineHeight, Qt::Alignment alignment)
 }
 
 } // namespace
+
+bool EditBox::PaintGoesToBuffer(QPainter& painter) const
+{
+    QBackingStore* buffer = window()->backingStore();
+    return buffer != nullptr && painter.isActive() && painter.paintEngine()->paintDevice() == buffer->paintDevice();
+}
 
 EditBox::EditBox(QWidget* parent)
     : QLineEdit(parent)
@@ -117,10 +127,16 @@ void EditBox::DrawLook(const QStyleOptionFrame& option)
 void EditBox::paintEvent(QPaintEvent* event)
 {
     if (!PaintsFromPicture()) {
+        // Nothing was painted beneath an opaque box, so what lay there goes down first.
+        if (opaque_)
+            QPainter(this).drawPixmap(0, 0, background_);
+        LeaveOpaque();
         QLineEdit::paintEvent(event);
         paintedByStock_ = true;
         return;
     }
+    if (!opaque_ && event->region().contains(rect()))
+        CaptureBackground();
     // The stock paint also keeps the box's horizontal scroll, which mouse clicks and later stock paints rely
     // on; painted once in this state, it stays at the start for as long as the box paints from its picture.
     if (paintedByStock_) {
@@ -129,11 +145,91 @@ void EditBox::paintEvent(QPaintEvent* event)
     }
     QStyleOptionFrame option;
     initStyleOption(&option);
-    if (look_.isNull() || !(lookFrame_ == CurrentFrameLook(option)) || !(lookText_ == CurrentTextLook()))
+    if (look_.isNull() || !(lookFrame_ == CurrentFrameLook(option)) || !(lookText_ == CurrentTextLook())) {
         DrawLook(option);
+        shownOnBackground_ = QPixmap();
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, look_);
+    if (opaque_) {
+        if (shownOnBackground_.isNull())
+            ComposeOnBackground();
+        painter.drawPixmap(0, 0, shownOnBackground_);
+    } else {
+        painter.drawPixmap(0, 0, look_);
+    }
     ++picturePaints_;
+}
+
+void EditBox::CaptureBackground()
+{
+    // Right now the window's buffer holds, under this box, what its parents have just painted there.
+    QPainter probe(this);
+    const bool toBuffer = PaintGoesToBuffer(probe);
+    probe.end();
+    const auto* image = toBuffer ? dynamic_cast<const QImage*>(window()->backingStore()->paintDevice()) : nullptr;
+    if (image == nullptr)
+        return;
+    const qreal ratio = image->devicePixelRatio();
+    const QRect beneath(mapTo(window(), QPoint(0, 0)) * ratio, size() * ratio);
+    if (!image->rect().contains(beneath))
+        return;
+    background_ = QPixmap::fromImage(image->copy(beneath));
+    background_.setDevicePixelRatio(ratio);
+    shownOnBackground_ = QPixmap();
+    opaque_ = true;
+    // From now on the parents leave this area alone, and the box paints all of it.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void EditBox::ComposeOnBackground()
+{
+    shownOnBackground_ = background_.copy();
+    shownOnBackground_.setDevicePixelRatio(background_.devicePixelRatio());
+    QPainter painter(&shownOnBackground_);
+    painter.drawPixmap(0, 0, look_);
+}
+
+void EditBox::LeaveOpaque()
+{
+    if (!opaque_)
+        return;
+    opaque_ = false;
+    background_ = QPixmap();
+    shownOnBackground_ = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void EditBox::ForgetBackground()
+{
+    if (!opaque_)
+        return;
+    LeaveOpaque();
+    // The parents paint beneath the box again at its next paint, which captures what they show now.
+    update();
+}
+
+void EditBox::changeEvent(QEvent* event)
+{
+    ForgetBackground();
+    QLineEdit::changeEvent(event);
+}
+
+void EditBox::resizeEvent(QResizeEvent* event)
+{
+    ForgetBackground();
+    QLineEdit::resizeEvent(event);
+}
+
+void EditBox::moveEvent(QMoveEvent* event)
+{
+    ForgetBackground();
+    QLineEdit::moveEvent(event);
+}
+
+void EditBox::hideEvent(QHideEvent* event)
+{
+    ForgetBackground();
+    QLineEdit::hideEvent(event);
 }
 
 } // namespace quorvel

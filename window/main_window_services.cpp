@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include <QCoreApplication>
-#include <QRegion>
 
 namespace quorvel {
 
@@ -31,21 +30,11 @@ void MainWindowServices::ShowTour(const std::string& tourText, std::int32_t cost
     const auto written = std::to_chars(digits, digits + sizeof digits, cost);
     const QLatin1StringView costText(digits, written.ptr - digits);
 
-    QWidget* parent = tourEdit_->parentWidget();
-    if (parent != nullptr && parent == costEdit_->parentWidget()) {
-        // One synchronous paint of both boxes through their common parent flushes to the screen once, not twice.
-        ShowText(tourEdit_, tour);
-        ShowText(costEdit_, costText);
-        QRegion boxes(tourEdit_->geometry());
-        boxes += costEdit_->geometry();
-        parent->repaint(boxes);
-        return;
-    }
-    // Each repaint also carries out what else is pending in the window, so the cost box gets its text only after
-    // the tour box is painted, or it would be painted twice.
     ShowText(tourEdit_, tour);
-    tourEdit_->repaint();
     ShowText(costEdit_, costText);
+    // The cost box's synchronous paint carries out every paint pending in the window, the tour box's among
+    // them: both are painted once and reach the screen in one flush.
+    tourEdit_->update();
     costEdit_->repaint();
 }
 

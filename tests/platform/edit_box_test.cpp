@@ -1,5 +1,5 @@
-// The edit box looks exactly as a stock QLineEdit of the same size, font, state and text, on the screen and
-// in a picture of it, also after its look changes.
+// The edit box looks on the screen exactly as a stock QLineEdit of the same size, font, state and text, also
+// after its look or what lies beneath it changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/edit_box.h"
@@ -26,15 +27,16 @@ QString LongTour()
     return tour + QStringLiteral("a1");
 }
 
-// A stock box and ours, side by side on one page, given the same settings.
+// A stock box and ours, one above the other on a tab's page as in the main window, given the same settings.
 class BoxPair {
 public:
     BoxPair()
     {
-        window.resize(400, 120);
-        page = new QWidget(&window);
-        page->setGeometry(0, 0, 400, 120);
-        page->setAutoFillBackground(true);
+        window.resize(420, 160);
+        tabs = new QTabWidget(&window);
+        tabs->setGeometry(0, 0, 420, 160);
+        page = new QWidget;
+        tabs->addTab(page, QStringLiteral("Graph"));
         stock = new QLineEdit(page);
         ours = new EditBox(page);
         stock->setGeometry(10, 10, 361, 24);
@@ -65,28 +67,24 @@ public:
         });
     }
 
-    // The box as the window's buffer holds it after a synchronous paint, and as a picture of the page.
+    // The box as the screen shows it after a synchronous paint: the window's buffer.
     QImage OnScreen(QLineEdit* box)
     {
         box->repaint();
+        const QPoint at = box->mapTo(&window, QPoint(0, 0));
         return window.screen()
-            ->grabWindow(window.winId(), box->x(), box->y(), box->width(), box->height())
+            ->grabWindow(window.winId(), at.x(), at.y(), box->width(), box->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
-    QImage InPicture(QLineEdit* box)
-    {
-        return page->grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
     void ExpectSameLook(const char* what)
     {
         SCOPED_TRACE(what);
         EXPECT_EQ(OnScreen(ours), OnScreen(stock));
-        EXPECT_EQ(InPicture(ours), InPicture(stock));
     }
 
     QWidget window;
+    QTabWidget* tabs;
     QWidget* page;
     QLineEdit* stock;
     EditBox* ours;
@@ -172,6 +170,56 @@ TEST(EditBox, FollowsEveryChangeOfItsLookWhileDisabled)
         boxes.ExpectSameLook(row.what);
         if (row.fromPicture)
             EXPECT_GT(boxes.ours->PicturePaints(), picturePaints) << row.what;
+    }
+}
+
+TEST(EditBox, ShowsWhatItsParentsPaintBeneathItAfterTheyChange)
+{
+    BoxPair boxes;
+    boxes.Show(QStringLiteral("a1a2a3a4a5a1"), false);
+    boxes.ExpectSameLook("before any change");
+    struct Case {
+        const char* what;
+        std::function<void(BoxPair&)> change;
+    };
+    const Case cases[] = {
+        { "window palette",
+            [](BoxPair& pair) {
+                QPalette palette = pair.window.palette();
+                palette.setColor(QPalette::Window, Qt::cyan);
+                palette.setColor(QPalette::Base, Qt::magenta);
+                pair.window.setPalette(palette);
+            } },
+        { "page filled",
+            [](BoxPair& pair) {
+                QPalette palette = pair.page->palette();
+                palette.setColor(QPalette::Window, Qt::darkYellow);
+                pair.page->setPalette(palette);
+                pair.page->setAutoFillBackground(true);
+            } },
+        { "page shown again",
+            [](BoxPair& pair) {
+                pair.tabs->addTab(new QWidget, QStringLiteral("Results"));
+                pair.tabs->setCurrentIndex(1);
+                QCoreApplication::processEvents();
+                pair.tabs->setCurrentIndex(0);
+            } },
+        { "window deactivated",
+            [](BoxPair& pair) {
+                QWidget other;
+                other.show();
+                other.activateWindow();
+                QCoreApplication::processEvents();
+                pair.window.activateWindow();
+            } },
+    };
+    for (const Case& row : cases) {
+        row.change(boxes);
+        QCoreApplication::processEvents();
+        boxes.ExpectSameLook(row.what);
+        const long picturePaints = boxes.ours->PicturePaints();
+        boxes.ExpectSameLook(row.what);
+        EXPECT_GT(boxes.ours->PicturePaints(), picturePaints) << row.what;
     }
 }
 

@@ -89,7 +89,8 @@ TEST_P(ShowTourInBoxes, SetsBothTextsAndPaintsEachOnceBeforeReturningWithoutHand
     };
     // The same tour again is painted again, as every tour shown is.
     const Case cases[] = { { "a1a3a2a4a1", 70, "70" }, { "a1a3a2a4a1", 70, "70" }, { "a1a2a3a1", -5, "-5" },
-        { "a1a4a3a2a1", std::numeric_limits<std::int32_t>::min(), "-2147483648" }, { "", 0, "0" }, { "", 0, "0" } };
+        { "a1a4a3a2a1", std::numeric_limits<std::int32_t>::min(), "-2147483648" }, { "", 0, "0" }, { "", 0, "0" },
+        { "", 1, "1" } };
     for (const Case& shown : cases) {
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
         const int tourPaints = boxes.tourPaints->paints;
@@ -103,7 +104,7 @@ TEST_P(ShowTourInBoxes, SetsBothTextsAndPaintsEachOnceBeforeReturningWithoutHand
     EXPECT_EQ(queued.customs, 0);
     EXPECT_FALSE(timerFired);
     boxes.services->PumpMessages();
-    EXPECT_EQ(queued.customs, 6);
+    EXPECT_EQ(queued.customs, 7);
     EXPECT_TRUE(timerFired);
 }
 
