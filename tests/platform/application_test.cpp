@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,4 +21,12 @@ TEST(Application, QtKeepsNoSettingsOfItsOwn)
     settings.setValue(QStringLiteral("FileDialog/history"), QStringLiteral("/tmp"));
     settings.sync();
     EXPECT_EQ(settings.status(), QSettings::AccessError);
+}
+
+TEST(Application, HandlesMessagesWithQtsOwnDispatcherAndLeavesTheEnvironmentAsItWas)
+{
+    EXPECT_FALSE(QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"));
+    // What it told Qt at start-up does not pass on to programs that it starts.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
 }
