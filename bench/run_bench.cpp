@@ -1,20 +1,30 @@
-// Times an exhaustive run at N = 9 started by a Start click in the real main window: the whole run, the
-// window's ShowTour against setText and repaint on each of two stock edit boxes in the place of the window's
-// own, with the same texts, and PumpMessages with an empty queue.
+// Times what the user waits for during an exhaustive run, each figure beside a stock baseline measured in the same
+// run: ShowTour over the calls of a real N = 9 run against two stock QLineEdit boxes given their text and repainted,
+// whole runs from a Start click against a naive run on stock boxes with processEvents at every step, and
+// PumpMessages against processEvents with Qt's default dispatcher. The baseline runs in a second process of this
+// program, started with Qt's defaults, on the same display.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
-#include <QWidget>
+#include <QTabWidget>
+#include <QTemporaryFile>
 #include <QWindow>
 
+#include "bench/bench_table.h"
+#include "engine/exhaustive.h"
 #include "engine/run_state.h"
 #include "engine/window_services.h"
 #include "platform/application.h"
@@ -25,59 +35,19 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using ShownTours = std::vector<std::pair<std::string, std::int32_t>>;
 
 double Seconds(Clock::duration spent)
 {
     return std::chrono::duration<double>(spent).count();
 }
 
-// Passes every call on to the window's services, timing ShowTour and keeping what it was given.
-class TimingServices final : public quorvel::WindowServices {
-public:
-    explicit TimingServices(quorvel::WindowServices& window)
-        : window_(window)
-    {
-    }
-
-    void ShowTour(const std::string& tourText, std::int32_t cost) override
-    {
-        const auto start = Clock::now();
-        window_.ShowTour(tourText, cost);
-        showTourTime += Clock::now() - start;
-        shown.emplace_back(tourText, cost);
-    }
-
-    void PumpMessages() override
-    {
-        const auto start = Clock::now();
-        window_.PumpMessages();
-        pumpTime += Clock::now() - start;
-        ++pumps;
-    }
-
-    std::vector<std::pair<std::string, std::int32_t>> shown;
-    Clock::duration showTourTime {};
-    Clock::duration pumpTime {};
-    long pumps = 0;
-
-private:
-    quorvel::WindowServices& window_;
-};
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+template <typename Work> double SecondsFor(Work&& work)
+{
+    const auto start = Clock::now();
+    work();
+    return Seconds(Clock::now() - start);
+}
 
 // Handles events until the window is on the screen and nothing is pending any more.
 void Settle(QWidget& window)
@@ -90,41 +60,277 @@ void Settle(QWidget& window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// A stock edit box in the place of one of the window's own, with its settings and its look during a run.
-std::unique_ptr<QLineEdit> StockCopy(const QLineEdit& box)
-{
-    auto copy = std::make_unique<QLineEdit>(box.parentWidget());
-    copy->setGeometry(box.geometry());
-    copy->setFont(box.font());
-    copy->setReadOnly(box.isReadOnly());
-    copy->setEnabled(false);
-    copy->show();
-    return copy;
-}
-
-// The plain way to show a tour, on two stock edit boxes, with the same texts.
-double MicrosecondsPerPlainShow(
-    QLineEdit& tourBox, QLineEdit& costBox, const std::vector<std::pair<std::string, std::int32_t>>& shown)
-{
-    const auto start = Clock::now();
-    for (const auto& [tourText, cost] : shown) {
-        tourBox.setText(QString::fromStdString(tourText));
-        tourBox.repaint();
-        costBox.setText(QString::number(cost));
-        costBox.repaint();
-    }
-    return Seconds(Clock::now() - start) * 1e6 / static_cast<double>(shown.size());
-}
-
-double NanosecondsPerEmptyPump(quorvel::WindowServices& services)
+double NanosecondsPerEmptyPump(const std::function<void()>& pump)
 {
     constexpr int calls = 1'000'000;
     for (int call = 0; call < 1000; ++call)
-        services.PumpMessages();
-    const auto start = Clock::now();
-    for (int call = 0; call < calls; ++call)
-        services.PumpMessages();
-    return Seconds(Clock::now() - start) * 1e9 / calls;
+        pump();
+    return SecondsFor([&] {
+        for (int call = 0; call < calls; ++call)
+            pump();
+    }) * 1e9
+        / calls;
+}
+
+// Counts the paints of a widget, all of them and those that come while a flag is set.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget& widget, const bool& counting)
+        : counting_(counting)
+    {
+        widget.installEventFilter(this);
+    }
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && counting_)
+            ++paints;
+        return false;
+    }
+
+private:
+    const bool& counting_;
+};
+
+// Passes every call on to the window's services, keeping the tours shown.
+class RecordingServices final : public quorvel::WindowServices {
+public:
+    explicit RecordingServices(quorvel::WindowServices& window)
+        : window_(window)
+    {
+    }
+    void ShowTour(const std::string& tourText, std::int32_t cost) override
+    {
+        inShowTour = true;
+        window_.ShowTour(tourText, cost);
+        inShowTour = false;
+        shown.emplace_back(tourText, cost);
+    }
+    void PumpMessages() override { window_.PumpMessages(); }
+
+    ShownTours shown;
+    bool inShowTour = false;
+
+private:
+    quorvel::WindowServices& window_;
+};
+
+// A complete graph with fixed costs, the same in both processes.
+void UseFixedCompleteGraph(int vertexCount)
+{
+    for (int from = 1; from <= vertexCount; ++from)
+        for (int to = 1; to <= vertexCount; ++to)
+            quorvel::Graph[from][to] = from == to ? quorvel::NoEdge : 6 + (from * 37 + to * 53) % 990;
+    quorvel::VertexCount = vertexCount;
+}
+
+// Repaints the whole window on each of its tabs in turn; milliseconds per repaint.
+double MillisecondsPerWindowRepaint(quorvel::TQuorvelForm& form)
+{
+    QTabWidget* pages = form.Controls().PageControl;
+    constexpr int rounds = 20;
+    double seconds = 0;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        Settle(form);
+        seconds += SecondsFor([&] {
+            for (int round = 0; round < rounds; ++round)
+                form.repaint();
+        });
+    }
+    pages->setCurrentIndex(0);
+    return seconds * 1e3 / (rounds * pages->count());
+}
+
+// ---- the stock side: Qt's defaults, stock boxes, a naive copy of the search
+
+// The tab page with the two boxes where the main window has them, as stock QLineEdit boxes.
+struct StockWindow {
+    StockWindow()
+    {
+        window.setFixedSize(821, 462);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setGeometry(336, 8, 480, 430);
+        auto* page = new QWidget;
+        tabs->addTab(page, QStringLiteral("Graph"));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        tour = new QLineEdit(page);
+        tour->setGeometry(104, 344, 361, 24);
+        cost = new QLineEdit(page);
+        cost->setGeometry(104, 374, 137, 24);
+        for (QLineEdit* box : { tour, cost }) {
+            box->setFont(font);
+            box->setReadOnly(true);
+            box->setEnabled(false);
+        }
+        window.show();
+        Settle(window);
+    }
+
+    void Show(const std::string& tourText, std::int32_t costValue)
+    {
+        tour->setText(QString::fromStdString(tourText));
+        tour->repaint();
+        cost->setText(QString::number(costValue));
+        cost->repaint();
+    }
+
+    QWidget window;
+    QLineEdit* tour;
+    QLineEdit* cost;
+};
+
+// The exhaustive search as plainly as it can be written: the same recursion, operation count and tours shown.
+class NaiveSearch {
+public:
+    explicit NaiveSearch(StockWindow& window)
+        : window_(window)
+    {
+    }
+
+    void Run(int vertexCount)
+    {
+        n_ = vertexCount;
+        for (int i = 1; i <= n_; ++i)
+            order_[i] = i;
+        current_[1] = 0;
+        Permute(1);
+    }
+
+    long flops = 0;
+
+private:
+    void Permute(int level)
+    {
+        QCoreApplication::processEvents();
+        if (level == n_) {
+            if (order_[1] == 1)
+                Offer();
+            return;
+        }
+        Permute(level + 1);
+        for (int other = level + 1; other <= n_; ++other) {
+            std::swap(order_[level], order_[other]);
+            Permute(level + 1);
+            std::swap(order_[level], order_[other]);
+        }
+    }
+
+    int Cost(const int* tour)
+    {
+        int sum = 0;
+        for (int k = 1; k <= n_; ++k) {
+            ++flops;
+            sum += quorvel::Graph[tour[k]][tour[k + 1]];
+        }
+        return sum;
+    }
+
+    void Offer()
+    {
+        int* target = current_[1] == 0 ? current_ : candidate_;
+        for (int k = 1; k <= n_; ++k)
+            target[k] = order_[k];
+        target[n_ + 1] = target[1];
+        if (target == current_)
+            return;
+        const int kept = Cost(current_);
+        const int offered = Cost(candidate_);
+        ++flops;
+        if (offered < kept)
+            std::memcpy(current_, candidate_, sizeof current_);
+        QCoreApplication::processEvents();
+        std::string text;
+        for (int k = 1; k <= n_ + 1; ++k)
+            text += "a" + std::to_string(current_[k]);
+        window_.Show(text, std::min(kept, offered));
+    }
+
+    StockWindow& window_;
+    int n_ = 0;
+    int order_[quorvel::MaxVertices + 2] {};
+    int current_[quorvel::MaxVertices + 2] {};
+    int candidate_[quorvel::MaxVertices + 2] {};
+};
+
+ShownTours ReadShownTours(const char* path)
+{
+    ShownTours shown;
+    std::ifstream in(path);
+    std::string tour;
+    std::int32_t cost = 0;
+    while (in >> tour >> cost)
+        shown.emplace_back(tour, cost);
+    return shown;
+}
+
+// Prints "name value" lines for the first process to read.
+int RunStockSide(int argc, char** argv, const char* toursPath)
+{
+    QApplication application(argc, argv);
+    {
+        quorvel::TQuorvelForm form;
+        form.show();
+        Settle(form);
+        std::printf("repaint_ms %f\n", MillisecondsPerWindowRepaint(form));
+    }
+    delete quorvel::Counter;
+    quorvel::Counter = nullptr;
+    StockWindow window;
+    const ShownTours shown = ReadShownTours(toursPath);
+    const double showSeconds = SecondsFor([&] {
+        for (const auto& [tour, cost] : shown)
+            window.Show(tour, cost);
+    });
+    std::printf("show_us %f\n", showSeconds * 1e6 / static_cast<double>(shown.size()));
+    std::printf("pump_ns %f\n", NanosecondsPerEmptyPump([] { QCoreApplication::processEvents(); }));
+    for (int n : { 9, 10 }) {
+        UseFixedCompleteGraph(n);
+        NaiveSearch search(window);
+        std::printf("run%d_s %f\n", n, SecondsFor([&] { search.Run(n); }));
+    }
+    return 0;
+}
+
+std::map<std::string, double> MeasureStockSide(const QString& toursPath)
+{
+    QProcess stock;
+    stock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    stock.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--stock"), toursPath });
+    stock.waitForFinished(-1);
+    std::map<std::string, double> figures;
+    for (const QByteArray& line : stock.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures[parts[0].toStdString()] = parts[1].toDouble();
+    }
+    return figures;
+}
+
+// ---- our side: the real window
+
+double RunFromStartClick(Ui::TQuorvelForm& ui, int vertexCount)
+{
+    ui.ExhaustiveRadioButton->setChecked(true);
+    ui.NumberSpinEdit->setValue(vertexCount);
+    return SecondsFor([&] { ui.StartButton->click(); });
+}
+
+double EngineAloneSeconds(int vertexCount)
+{
+    quorvel::WindowServices& window = quorvel::CurrentWindowServices();
+    quorvel::SetWindowServices(nullptr);
+    UseFixedCompleteGraph(vertexCount);
+    quorvel::StopRequested = false;
+    quorvel::TourFound = false;
+    quorvel::FlopCount = 0;
+    quorvel::BestCost = 0;
+    const double seconds = SecondsFor([] { quorvel::RunExhaustive(); });
+    quorvel::SetWindowServices(&window);
+    return seconds;
 }
 
 } // namespace
@@ -133,56 +339,72 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--stock") == 0)
+        return RunStockSide(argc, argv, argv[2]);
+
     quorvel::Application application(argc, argv);
     application.SetTitle(QStringLiteral("Quorvel"));
-
     auto* form = new quorvel::TQuorvelForm;
     form->show();
     Settle(*form);
     Ui::TQuorvelForm& ui = form->Controls();
-    ui.ExhaustiveRadioButton->setChecked(true);
-    ui.NumberSpinEdit->setValue(9);
 
+    // A real run at N = 9, recording the tours it shows and the paints that ShowTour makes.
     quorvel::WindowServices& windowServices = quorvel::CurrentWindowServices();
-    TimingServices timing(windowServices);
-    PaintCounter tourPaints(*ui.TourEdit);
-    quorvel::SetWindowServices(&timing);
-    const auto runStart = Clock::now();
-    ui.StartButton->click();
-    const double runSeconds = Seconds(Clock::now() - runStart);
+    RecordingServices recording(windowServices);
+    PaintCounter tourPaints(*ui.TourEdit, recording.inShowTour);
+    PaintCounter costPaints(*ui.CostEdit, recording.inShowTour);
+    quorvel::SetWindowServices(&recording);
+    RunFromStartClick(ui, 9);
     quorvel::SetWindowServices(&windowServices);
-    const long paintsDuringRun = tourPaints.paints;
-    long tourChanges = 0;
-    for (std::size_t call = 0; call < timing.shown.size(); ++call)
-        tourChanges += call == 0 || timing.shown[call].first != timing.shown[call - 1].first ? 1 : 0;
+    const ShownTours& shown = recording.shown;
+    const auto calls = static_cast<double>(shown.size());
 
-    const double showTour = Seconds(timing.showTourTime) * 1e6 / static_cast<double>(timing.shown.size());
-    const double pumpDuringRun = Seconds(timing.pumpTime) * 1e9 / static_cast<double>(timing.pumps);
+    // ShowTour over the same calls, the boxes disabled as during a run.
     Settle(*form);
-    const double emptyPump = NanosecondsPerEmptyPump(windowServices);
-
-    // The baseline runs on stock boxes in place of the window's own, which carry the services' paint watch.
-    std::unique_ptr<QLineEdit> stockTour = StockCopy(*ui.TourEdit);
-    std::unique_ptr<QLineEdit> stockCost = StockCopy(*ui.CostEdit);
-    ui.TourEdit->hide();
-    ui.CostEdit->hide();
+    ui.TourEdit->setEnabled(false);
+    ui.CostEdit->setEnabled(false);
     Settle(*form);
-    const double baseline = MicrosecondsPerPlainShow(*stockTour, *stockCost, timing.shown);
-    stockTour.reset();
-    stockCost.reset();
-    ui.TourEdit->show();
-    ui.CostEdit->show();
+    const double showSeconds = SecondsFor([&] {
+        for (const auto& [tour, cost] : shown)
+            windowServices.ShowTour(tour, cost);
+    });
+    ui.TourEdit->setEnabled(true);
+    ui.CostEdit->setEnabled(true);
+    Settle(*form);
+    const double pump = NanosecondsPerEmptyPump([&] { windowServices.PumpMessages(); });
+    const double repaint = MillisecondsPerWindowRepaint(*form);
+    const double run9 = RunFromStartClick(ui, 9);
+    const double run10 = RunFromStartClick(ui, 10);
+    const double engine9 = EngineAloneSeconds(9);
+    const double engine10 = EngineAloneSeconds(10);
 
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("exhaustive run N = 9 from a Start click: %8.3f s (engine's own time %.4f s, flop %d)\n", runSeconds,
-        quorvel::ElapsedSeconds, quorvel::FlopCount);
-    std::printf("ShowTour, %zu calls:                   %8.3f us per call\n", timing.shown.size(), showTour);
-    std::printf("tour box painted during the run:       %8ld times (its text changed %ld times)\n", paintsDuringRun,
-        tourChanges);
-    std::printf("baseline, 2 x stock setText + repaint: %8.3f us per call\n", baseline);
-    std::printf("ShowTour / baseline:                   %8.3f\n", showTour / baseline);
-    std::printf("PumpMessages during the run, %ld calls: %6.1f ns per call\n", timing.pumps, pumpDuringRun);
-    std::printf("PumpMessages, empty queue:             %8.1f ns per call\n", emptyPump);
+    QTemporaryFile tours;
+    tours.open();
+    for (const auto& [tour, cost] : shown)
+        tours.write((tour + ' ' + std::to_string(cost) + '\n').c_str());
+    tours.flush();
+    const std::map<std::string, double> stock = MeasureStockSide(tours.fileName());
+    const auto stockFigure = [&stock](const char* name) {
+        const auto found = stock.find(name);
+        return found == stock.end() ? 0.0 : found->second;
+    };
+
+    const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
+    std::printf("| platform: %s | ours | stock baseline | ratio | goal |\n", qPrintable(QGuiApplication::platformName()));
+    using quorvel::bench::PrintRow;
+    PrintRow("ShowTour per call, over the 40,319 calls of an N = 9 run", showSeconds * 1e6 / calls,
+        stockFigure("show_us"), "us", onX ? "<= 0.30 (stretch 0.15)" : "<= 0.10");
+    PrintRow("paints of the tour box per ShowTour call", tourPaints.paints / calls, 1.0, "", "1.00");
+    PrintRow("paints of the cost box per ShowTour call", costPaints.paints / calls, 1.0, "", "1.00");
+    PrintRow("exhaustive run N = 9 from a Start click", run9, stockFigure("run9_s"), "s", "<= 0.30 (stretch 0.15)");
+    PrintRow("exhaustive run N = 10 from a Start click", run10, stockFigure("run10_s"), "s", "<= 0.30 (stretch 0.15)");
+    PrintRow("exhaustive run N = 9 from a Start click, against the engine alone", run9, engine9, "s", "-");
+    PrintRow("exhaustive run N = 10 from a Start click, against the engine alone", run10, engine10, "s", "-");
+    PrintRow("PumpMessages per call, empty queue, against processEvents with Qt's default dispatcher", pump,
+        stockFigure("pump_ns"), "ns", "-");
+    PrintRow("whole window repainted, each tab on view in turn, against Qt's defaults (shared-memory images on X)",
+        repaint, stockFigure("repaint_ms"), "ms", "-");
 
     delete form;
     delete quorvel::Counter;
