@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -8,8 +7,5 @@ namespace quorvel {
 
 // The bitmap resource of that name, looked up ignoring case ("Start" finds START); a null pixmap when none.
 QPixmap LoadBitmapResource(const QString& name);
-
-// Decodes a baseline JPEG with libjpeg's decompression interface; a null image when it cannot.
-QImage DecodeJpeg(const QByteArray& data);
 
 } // namespace quorvel

@@ -20,8 +20,8 @@
 #include <QTabBar>
 
 #include "engine/run_state.h"
-#include "platform/bitmap_resources.h"
 #include "platform/decimal_mark.h"
+#include "platform/jpeg_decoder.h"
 #include "ui_quorvel_form.h"
 #include "window/random_graph.h"
 
