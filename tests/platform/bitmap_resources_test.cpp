@@ -9,6 +9,8 @@ namespace {
 
 using quorvel::LoadBitmapResource;
 
+const QString Bitmaps = QStringLiteral(":/bitmaps");
+
 QByteArray ResourceBytes(const QString& path)
 {
     QFile file(path);
@@ -40,14 +42,17 @@ TEST(BitmapResources, LooksUpNamesIgnoringCase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QPixmap bitmap = LoadBitmapResource(QString::fromLatin1(c.name));
+        const QPixmap bitmap = LoadBitmapResource(Bitmaps, QString::fromLatin1(c.name));
         EXPECT_EQ(bitmap.size(), c.size);
         const QString stored = QStringLiteral(":/bitmaps/") + QString::fromLatin1(c.stored);
         EXPECT_EQ(bitmap.toImage().convertToFormat(QImage::Format_RGB32),
             QImage(stored).convertToFormat(QImage::Format_RGB32));
     }
-    EXPECT_TRUE(LoadBitmapResource(QStringLiteral("Sta")).isNull());
-    EXPECT_TRUE(LoadBitmapResource(QString()).isNull());
+    EXPECT_TRUE(LoadBitmapResource(Bitmaps, QStringLiteral("Sta")).isNull());
+    EXPECT_TRUE(LoadBitmapResource(Bitmaps, QString()).isNull());
+    // Only the folder given is searched.
+    EXPECT_TRUE(LoadBitmapResource(QStringLiteral(":/icons"), QStringLiteral("Start")).isNull());
+    EXPECT_TRUE(LoadBitmapResource(QString(), QStringLiteral("Start")).isNull());
 }
 
 TEST(BitmapResources, GlyphsAreSixteenColourBitmapsOnOlive)
