@@ -35,6 +35,10 @@ namespace quorvel {
 
 namespace {
 
+// Both results lists: the vertex count and the time at fixed widths, flop and cost sharing the rest.
+const QList<ResultsColumn> ResultsColumns = { { QStringLiteral("N"), 40 }, { QStringLiteral("flop") },
+    { QStringLiteral("time(sec)"), 67 }, { QStringLiteral("cost") } };
+
 QString VertexLabel(int vertex)
 {
     return QStringLiteral("a") + QString::number(vertex);
@@ -156,6 +160,8 @@ TQuorvelForm::TQuorvelForm(QWidget* parent)
     QuorvelForm = this;
     InitWindowResources();
     ui->setupUi(this);
+    ui->ExhaustiveView->SetColumns(ResultsColumns);
+    ui->HeuristicView->SetColumns(ResultsColumns);
     ApplyWindowFrame();
     ApplyFontPixelSizes();
     ApplyAutoSizes();
