@@ -25,12 +25,6 @@
 #include "ui_quorvel_form.h"
 #include "window/random_graph.h"
 
-// Resources compiled into a static library are registered by name, outside any namespace.
-static void InitWindowResources()
-{
-    Q_INIT_RESOURCE(window);
-}
-
 namespace quorvel {
 
 namespace {
@@ -158,7 +152,6 @@ TQuorvelForm::TQuorvelForm(QWidget* parent)
     , ui(new Ui::TQuorvelForm)
 {
     QuorvelForm = this;
-    InitWindowResources();
     ui->setupUi(this);
     ui->ExhaustiveView->SetColumns(ResultsColumns);
     ui->HeuristicView->SetColumns(ResultsColumns);
