@@ -34,9 +34,30 @@ BitButton::BitButton(QWidget* parent)
 void BitButton::SetGlyph(const QString& resourceName)
 {
     glyphName_ = resourceName;
+    LoadGlyph();
+}
+
+QString BitButton::GlyphName() const
+{
+    return glyphName_;
+}
+
+void BitButton::SetGlyphFolder(const QString& folder)
+{
+    glyphFolder_ = folder;
+    LoadGlyph();
+}
+
+QString BitButton::GlyphFolder() const
+{
+    return glyphFolder_;
+}
+
+void BitButton::LoadGlyph()
+{
     enabledGlyph_ = {};
     disabledGlyph_ = {};
-    const QPixmap bitmap = LoadBitmapResource(resourceName);
+    const QPixmap bitmap = LoadBitmapResource(glyphFolder_, glyphName_);
     if (bitmap.isNull()) {
         setIcon(QIcon());
         update();
@@ -53,11 +74,6 @@ void BitButton::SetGlyph(const QString& resourceName)
     setIconSize(enabledGlyph_.size());
     setIcon(icon);
     update();
-}
-
-QString BitButton::GlyphName() const
-{
-    return glyphName_;
 }
 
 QPixmap BitButton::ShownGlyph() const

@@ -6,16 +6,20 @@
 namespace quorvel {
 
 // A push button with a two-half glyph: the first half while enabled, the second while disabled; the olive
-// background (128, 128, 0) is transparent. The glyph property names the bitmap resource in the layout.
+// background (128, 128, 0) is transparent. The layout names the glyph's bitmap resource and its folder.
 class BitButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString glyph READ GlyphName WRITE SetGlyph)
+    Q_PROPERTY(QString glyphFolder READ GlyphFolder WRITE SetGlyphFolder)
 public:
     explicit BitButton(QWidget* parent = nullptr);
 
-    // Loads the glyph from the bitmap resource of that name (case ignored) and repaints.
+    // Loads the glyph from the bitmap resource of that name (case ignored) in the glyph folder and repaints.
     void SetGlyph(const QString& resourceName);
     QString GlyphName() const;
+    // Sets the resource folder glyphs are looked up in and loads the glyph named so far from it.
+    void SetGlyphFolder(const QString& folder);
+    QString GlyphFolder() const;
 
     // The half shown now, for tests and painting.
     QPixmap ShownGlyph() const;
@@ -30,6 +34,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void LoadGlyph();
+
+    QString glyphFolder_;
     QString glyphName_;
     QPixmap enabledGlyph_;
     QPixmap disabledGlyph_;

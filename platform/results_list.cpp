@@ -7,10 +7,7 @@ namespace quorvel {
 
 namespace {
 
-enum Column { CaptionColumn, FlopColumn, TimeColumn, CostColumn, ColumnCount };
-
-constexpr int CaptionWidth = 40;
-constexpr int TimeWidth = 67;
+constexpr int CaptionColumn = 0;
 
 // Rows compare by caption as the desktop's locale sorts text, so "10" stands above "4".
 class ResultsItem : public QTreeWidgetItem {
@@ -37,12 +34,6 @@ int TextCount(const QTreeWidgetItem* item)
 ResultsList::ResultsList(QWidget* parent)
     : QTreeWidget(parent)
 {
-    setColumnCount(ColumnCount);
-    setHeaderLabels(
-        { QStringLiteral("N"), QStringLiteral("flop"), QStringLiteral("time(sec)"), QStringLiteral("cost") });
-    for (int column = FlopColumn; column < ColumnCount; ++column)
-        headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    headerItem()->setTextAlignment(CaptionColumn, Qt::AlignLeft | Qt::AlignVCenter);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(false);
@@ -57,7 +48,23 @@ ResultsList::ResultsList(QWidget* parent)
         if (column == CaptionColumn)
             SortRows();
     });
-    FitAutomaticColumns();
+}
+
+void ResultsList::SetColumns(const QList<ResultsColumn>& columns)
+{
+    QStringList captions;
+    widths_.clear();
+    for (const ResultsColumn& column : columns) {
+        captions << column.caption;
+        widths_ << column.width;
+    }
+    setColumnCount(static_cast<int>(columns.size()));
+    setHeaderLabels(captions);
+    for (int column = 0; column < columnCount(); ++column) {
+        const Qt::Alignment side = column == CaptionColumn ? Qt::AlignLeft : Qt::AlignRight;
+        headerItem()->setTextAlignment(column, side | Qt::AlignVCenter);
+    }
+    FitSharedColumns();
 }
 
 QTreeWidgetItem* ResultsList::AddItem()
@@ -128,7 +135,7 @@ QStringList ResultsList::RowTexts(int row) const
 void ResultsList::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    FitAutomaticColumns();
+    FitSharedColumns();
 }
 
 bool ResultsList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -141,15 +148,26 @@ void ResultsList::SortRows()
     sortItems(CaptionColumn, Qt::AscendingOrder);
 }
 
-void ResultsList::FitAutomaticColumns()
+void ResultsList::FitSharedColumns()
 {
     // The view area, not the widget: it narrows when the vertical scroll bar appears.
-    const int left = qMax(0, viewport()->width() - CaptionWidth - TimeWidth);
-    const int cost = left / 2;
-    header()->resizeSection(CaptionColumn, CaptionWidth);
-    header()->resizeSection(FlopColumn, left - cost);
-    header()->resizeSection(TimeColumn, TimeWidth);
-    header()->resizeSection(CostColumn, cost);
+    int left = viewport()->width();
+    int shared = 0;
+    for (int width : widths_) {
+        left -= width;
+        if (width == ResultsColumn::SharedWidth)
+            ++shared;
+    }
+    left = qMax(0, left);
+    int sharedBefore = 0;
+    for (int column = 0; column < widths_.size(); ++column) {
+        int width = widths_[column];
+        if (width == ResultsColumn::SharedWidth) {
+            width = left / shared + (sharedBefore < left % shared ? 1 : 0);
+            ++sharedBefore;
+        }
+        header()->resizeSection(column, width);
+    }
 }
 
 } // namespace quorvel

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTreeWidget>
 
 namespace quorvel {
 
+// One column of a results list: its caption and its width in pixels, or SharedWidth for a column that shares
+// with the other such columns what the fixed ones leave.
+struct ResultsColumn {
+    static constexpr int SharedWidth = 0;
+    QString caption;
+    int width = SharedWidth;
+};
+
 // A report-style list: rows sorted by caption as text (locale-aware), one row selected at a time, captions
-// editable in place. Columns "N" 40, "flop" automatic, "time(sec)" 67, "cost" automatic; the two automatic
-// columns share what the others leave, "flop" taking the odd pixel.
+// editable in place. The first column holds the captions, left-aligned, the others right-aligned texts;
+// shared columns divide what the fixed ones leave of the view's width, earlier ones taking the odd pixels.
 class ResultsList : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ResultsList(QWidget* parent = nullptr);
+
+    // Replaces the columns with these, left to right, and fits them to the view.
+    void SetColumns(const QList<ResultsColumn>& columns);
 
     // Adds an empty row at the end and raises Inserted at once.
     QTreeWidgetItem* AddItem();
@@ -41,7 +53,9 @@ protected:
 
 private:
     void SortRows();
-    void FitAutomaticColumns();
+    void FitSharedColumns();
+
+    QList<int> widths_;
 };
 
 } // namespace quorvel

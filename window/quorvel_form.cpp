@@ -20,20 +20,18 @@
 #include <QTabBar>
 
 #include "engine/run_state.h"
-#include "platform/bitmap_resources.h"
 #include "platform/decimal_mark.h"
+#include "platform/jpeg_decoder.h"
 #include "ui_quorvel_form.h"
 #include "window/random_graph.h"
-
-// Resources compiled into a static library are registered by name, outside any namespace.
-static void InitWindowResources()
-{
-    Q_INIT_RESOURCE(window);
-}
 
 namespace quorvel {
 
 namespace {
+
+// Both results lists: the vertex count and the time at fixed widths, flop and cost sharing the rest.
+const QList<ResultsColumn> ResultsColumns = { { QStringLiteral("N"), 40 }, { QStringLiteral("flop") },
+    { QStringLiteral("time(sec)"), 67 }, { QStringLiteral("cost") } };
 
 QString VertexLabel(int vertex)
 {
@@ -154,8 +152,9 @@ TQuorvelForm::TQuorvelForm(QWidget* parent)
     , ui(new Ui::TQuorvelForm)
 {
     QuorvelForm = this;
-    InitWindowResources();
     ui->setupUi(this);
+    ui->ExhaustiveView->SetColumns(ResultsColumns);
+    ui->HeuristicView->SetColumns(ResultsColumns);
     ApplyWindowFrame();
     ApplyFontPixelSizes();
     ApplyAutoSizes();

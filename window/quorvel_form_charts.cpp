@@ -5,8 +5,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "platform/bitmap_file.h"
 #include "platform/chart.h"
-#include "platform/chart_export.h"
+#include "platform/clipboard.h"
 #include "platform/shell_open.h"
 #include "ui_quorvel_form.h"
 

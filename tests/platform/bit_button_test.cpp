@@ -10,11 +10,12 @@ namespace {
 using quorvel::BitButton;
 
 const QRgb Olive = qRgb(128, 128, 0);
+const QString Bitmaps = QStringLiteral(":/bitmaps");
 
 // Checks a glyph half against the resource bitmap itself: olive is transparent, all else as drawn.
 void ExpectHalf(const QPixmap& glyph, const QString& resource, int half)
 {
-    const QImage bitmap = QImage(QStringLiteral(":/bitmaps/") + resource).convertToFormat(QImage::Format_RGB32);
+    const QImage bitmap = QImage(Bitmaps + QLatin1Char('/') + resource).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(bitmap.isNull());
     const int width = bitmap.width() / 2;
     const QImage shown = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -47,6 +48,7 @@ TEST(BitButton, ShowsTheFirstHalfWhileEnabledAndTheSecondWhileDisabled)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BitButton button;
+        button.SetGlyphFolder(Bitmaps);
         button.SetGlyph(QString::fromLatin1(c.name));
         EXPECT_EQ(button.iconSize(), QSize(c.side, c.side));
         ExpectHalf(button.ShownGlyph(), QString::fromLatin1(c.resource), 0);
@@ -62,6 +64,7 @@ TEST(BitButton, ShowsTheFirstHalfWhileEnabledAndTheSecondWhileDisabled)
 TEST(BitButton, GlyphPropertyReloadsAndAnUnknownNameShowsNone)
 {
     BitButton button;
+    button.setProperty("glyphFolder", Bitmaps);
     button.setProperty("glyph", QStringLiteral("Start"));
     EXPECT_EQ(button.GlyphName(), QStringLiteral("Start"));
     const QImage start = button.ShownGlyph().toImage();
@@ -74,6 +77,21 @@ TEST(BitButton, GlyphPropertyReloadsAndAnUnknownNameShowsNone)
     EXPECT_TRUE(button.ShownGlyph().isNull());
     EXPECT_TRUE(button.icon().isNull());
     button.RepaintNow();
+}
+
+TEST(BitButton, TakesTheGlyphFolderBeforeOrAfterTheName)
+{
+    BitButton nameFirst;
+    nameFirst.SetGlyph(QStringLiteral("Start"));
+    EXPECT_TRUE(nameFirst.ShownGlyph().isNull());
+    nameFirst.setProperty("glyphFolder", Bitmaps);
+    EXPECT_EQ(nameFirst.GlyphFolder(), Bitmaps);
+    ExpectHalf(nameFirst.ShownGlyph(), QStringLiteral("START"), 0);
+
+    BitButton otherFolder;
+    otherFolder.SetGlyphFolder(QStringLiteral(":/icons"));
+    otherFolder.SetGlyph(QStringLiteral("Start"));
+    EXPECT_TRUE(otherFolder.ShownGlyph().isNull());
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 
 namespace {
 
-using quorvel::DecodeJpeg;
 using quorvel::LoadBitmapResource;
+
+const QString Bitmaps = QStringLiteral(":/bitmaps");
 
 QByteArray ResourceBytes(const QString& path)
 {
@@ -41,14 +42,17 @@ TEST(BitmapResources, LooksUpNamesIgnoringCase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QPixmap bitmap = LoadBitmapResource(QString::fromLatin1(c.name));
+        const QPixmap bitmap = LoadBitmapResource(Bitmaps, QString::fromLatin1(c.name));
         EXPECT_EQ(bitmap.size(), c.size);
         const QString stored = QStringLiteral(":/bitmaps/") + QString::fromLatin1(c.stored);
         EXPECT_EQ(bitmap.toImage().convertToFormat(QImage::Format_RGB32),
             QImage(stored).convertToFormat(QImage::Format_RGB32));
     }
-    EXPECT_TRUE(LoadBitmapResource(QStringLiteral("Sta")).isNull());
-    EXPECT_TRUE(LoadBitmapResource(QString()).isNull());
+    EXPECT_TRUE(LoadBitmapResource(Bitmaps, QStringLiteral("Sta")).isNull());
+    EXPECT_TRUE(LoadBitmapResource(Bitmaps, QString()).isNull());
+    // Only the folder given is searched.
+    EXPECT_TRUE(LoadBitmapResource(QStringLiteral(":/icons"), QStringLiteral("Start")).isNull());
+    EXPECT_TRUE(LoadBitmapResource(QString(), QStringLiteral("Start")).isNull());
 }
 
 TEST(BitmapResources, GlyphsAreSixteenColourBitmapsOnOlive)
@@ -79,55 +83,6 @@ TEST(BitmapResources, MainIconIsOneSixteenColourImageWithAMask)
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(icon.pixel(15, 4)), 255);
-}
-
-TEST(DecodeJpeg, DecodesTheAboutPicture)
-{
-    const QByteArray bytes = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
-    ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_TRUE(bytes.contains("\xFF\xC0")); // baseline frame
-    EXPECT_FALSE(bytes.contains("\xFF\xC2")); // no progressive frame
-    const QImage picture = DecodeJpeg(bytes);
-    ASSERT_EQ(picture.size(), QSize(190, 71));
-    // Qt's own reader, over the same library, sees the same colours.
-    const QImage reference = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB888);
-    ASSERT_EQ(reference.size(), picture.size());
-    int largest = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb a = picture.pixel(x, y), b = reference.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                std::abs(qBlue(a) - qBlue(b)) });
-        }
-    EXPECT_LE(largest, 2);
-}
-
-TEST(DecodeJpeg, CorruptDataGivesANullImage)
-{
-    const QByteArray good = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
-    ASSERT_GT(good.size(), 1000);
-    QByteArray noisyScan = good;
-    for (int i = good.size() / 2; i < good.size() / 2 + 200; ++i)
-        noisyScan[i] = static_cast<char>(0xFF);
-    QByteArray badMarker = good;
-    badMarker[3] = static_cast<char>(0x01);
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-    };
-    const Case cases[] = {
-        { "empty", QByteArray() },
-        { "not a jpeg", QByteArray("BM this is no picture") },
-        { "start of image only", good.left(2) },
-        { "header cut short", good.left(100) },
-        { "scan cut short", good.left(good.size() / 2) },
-        { "scan overwritten", noisyScan },
-        { "bad marker", badMarker },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(DecodeJpeg(c.bytes).isNull());
-    }
 }
 
 } // namespace

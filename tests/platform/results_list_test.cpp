@@ -12,6 +12,16 @@ namespace {
 
 using quorvel::ResultsList;
 
+// A list with the columns a main window gives its results lists: two fixed, two sharing the rest.
+class FourColumnList : public ResultsList {
+public:
+    FourColumnList()
+    {
+        SetColumns({ { QStringLiteral("N"), 40 }, { QStringLiteral("flop") }, { QStringLiteral("time(sec)"), 67 },
+            { QStringLiteral("cost") } });
+    }
+};
+
 QStringList Texts(std::initializer_list<const char*> texts)
 {
     QStringList list;
@@ -41,7 +51,7 @@ TEST(ResultsList, KeepsRowsSortedByCaptionAsText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.added.join(QLatin1Char(',')).toStdString());
-        ResultsList list;
+        FourColumnList list;
         for (const QString& caption : c.added)
             AddRow(list, caption, { QStringLiteral("flop of ") + caption });
         EXPECT_EQ(list.Captions(), c.shown);
@@ -52,7 +62,7 @@ TEST(ResultsList, KeepsRowsSortedByCaptionAsText)
 
 TEST(ResultsList, RowHoldsCaptionAndSubItemsInOrder)
 {
-    ResultsList list;
+    FourColumnList list;
     AddRow(list, QStringLiteral("7"), Texts({ "-2147483648", "0.0012", "351" }));
     EXPECT_EQ(list.RowTexts(0), Texts({ "7", "-2147483648", "0.0012", "351" }));
     EXPECT_EQ(list.topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -62,7 +72,7 @@ TEST(ResultsList, RowHoldsCaptionAndSubItemsInOrder)
 
 TEST(ResultsList, RaisesInsertedAtOnceForEveryAddedRow)
 {
-    ResultsList list;
+    FourColumnList list;
     QSignalSpy inserted(&list, &ResultsList::Inserted);
     for (int n = 1; n <= 3; ++n) {
         QTreeWidgetItem* item = list.AddItem();
@@ -79,7 +89,7 @@ TEST(ResultsList, RaisesInsertedAtOnceForEveryAddedRow)
 
 TEST(ResultsList, FindsTheFirstRowWithTheWholeCaption)
 {
-    ResultsList list;
+    FourColumnList list;
     AddRow(list, QStringLiteral("10"), { QStringLiteral("first") });
     AddRow(list, QStringLiteral("5"), { QStringLiteral("earlier") });
     AddRow(list, QStringLiteral("5"), { QStringLiteral("later") });
@@ -99,7 +109,7 @@ TEST(ResultsList, AutomaticColumnsShareTheRestWithFlopTakingTheOddPixel)
 {
     for (int width : { 233, 234 }) {
         SCOPED_TRACE(width);
-        ResultsList list;
+        FourColumnList list;
         list.resize(width, 344);
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -115,7 +125,7 @@ TEST(ResultsList, AutomaticColumnsShareTheRestWithFlopTakingTheOddPixel)
 
 TEST(ResultsList, ColumnsFollowTheVerticalScrollBar)
 {
-    ResultsList list;
+    FourColumnList list;
     list.resize(233, 120);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -134,7 +144,7 @@ TEST(ResultsList, ColumnsFollowTheVerticalScrollBar)
 
 TEST(ResultsList, SettingsOfAReportList)
 {
-    ResultsList list;
+    FourColumnList list;
     EXPECT_EQ(list.columnCount(), 4);
     EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("N"));
     EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("flop"));
@@ -153,7 +163,7 @@ QLineEdit* OpenEditor(ResultsList& list)
 
 TEST(ResultsList, UserEditsTheCaptionInPlaceAndTheRowsSortAgain)
 {
-    ResultsList list;
+    FourColumnList list;
     list.resize(233, 344);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));

@@ -14,8 +14,8 @@
 #include <qcustomplot.h>
 
 #include "platform/application.h"
+#include "platform/bitmap_file.h"
 #include "platform/chart.h"
-#include "platform/chart_export.h"
 #include "run_fixture.h"
 
 namespace quorvel {

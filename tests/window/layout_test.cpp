@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -362,6 +363,23 @@ TEST_F(Layout, ButtonsCarryTheirGlyphs)
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->GlyphName().toUpper().toStdString(), glyph);
         EXPECT_FALSE(button->ShownGlyph().isNull());
+    }
+}
+
+TEST_F(Layout, ResultsListsCarryTheirColumns)
+{
+    for (ResultsList* list : { Ui().ExhaustiveView, Ui().HeuristicView }) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_EQ(list->columnCount(), 4);
+        QStringList captions;
+        for (int column = 0; column < 4; ++column)
+            captions << list->headerItem()->text(column);
+        EXPECT_EQ(captions, QStringList({ "N", "flop", "time(sec)", "cost" }));
+        const QHeaderView* header = list->header();
+        EXPECT_EQ(header->sectionSize(0), 40);
+        EXPECT_EQ(header->sectionSize(2), 67);
+        EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) + header->sectionSize(3),
+            list->viewport()->width());
     }
 }
 

@@ -6,19 +6,24 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <jpeglib.h>
+
+#include "platform/bitmap_file.h"
 
 namespace {
 
@@ -141,129 +146,88 @@ IndexedImage SideBySide(const IndexedImage& left, const IndexedImage& right)
     return both;
 }
 
-class ByteWriter {
-public:
-    void U8(std::uint8_t v) { bytes_.push_back(v); }
-    void U16(std::uint16_t v)
-    {
-        U8(v & 0xFF);
-        U8(v >> 8);
-    }
-    void U32(std::uint32_t v)
-    {
-        U16(v & 0xFFFF);
-        U16(v >> 16);
-    }
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-};
-
-int FourBitRowBytes(int width)
+// The indices as an 8-bit picture with the 16-colour palette, as the bitmap writer takes them.
+QImage PictureOf(const IndexedImage& image)
 {
-    return ((width * 4 + 31) / 32) * 4;
-}
-int OneBitRowBytes(int width)
-{
-    return ((width + 31) / 32) * 4;
+    QImage picture(image.width, image.height, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (const Colour& c : Palette)
+        colours << qRgb(c.red, c.green, c.blue);
+    picture.setColorTable(colours);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            picture.scanLine(y)[x] = image.At(x, y);
+    return picture;
 }
 
-void WriteInfoHeader(ByteWriter& out, const IndexedImage& image, int storedHeight, std::uint32_t imageBytes)
+// The header of a 16-colour bitmap of the picture; the pictures say nothing of their resolution.
+quorvel::BitmapHeader SixteenColourHeader(const QImage& picture)
 {
-    out.U32(40);
-    out.U32(image.width);
-    out.U32(storedHeight);
-    out.U16(1);
-    out.U16(4);
-    out.U32(0); // no compression
-    out.U32(imageBytes);
-    out.U32(0);
-    out.U32(0);
-    out.U32(16);
-    out.U32(0);
-    for (const Colour& c : Palette) {
-        out.U8(c.blue);
-        out.U8(c.green);
-        out.U8(c.red);
-        out.U8(0);
-    }
+    quorvel::BitmapHeader header = quorvel::BitmapHeaderOf(picture, 4);
+    header.dotsPerMeterX = 0;
+    header.dotsPerMeterY = 0;
+    return header;
 }
 
-// Rows bottom-up, two pixels a byte, high nibble first, each row padded to four bytes.
-void WriteFourBitPixels(ByteWriter& out, const IndexedImage& image)
+void AppendUint16(QByteArray& bytes, std::uint16_t value)
 {
-    const int rowBytes = FourBitRowBytes(image.width);
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int byte = 0; byte < rowBytes; ++byte) {
-            const int x = byte * 2;
-            const std::uint8_t high = x < image.width ? image.At(x, y) : 0;
-            const std::uint8_t low = x + 1 < image.width ? image.At(x + 1, y) : 0;
-            out.U8(std::uint8_t(high << 4 | low));
-        }
-    }
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>(value >> 8));
 }
 
-void SaveBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+void AppendUint32(QByteArray& bytes, std::uint32_t value)
+{
+    AppendUint16(bytes, static_cast<std::uint16_t>(value & 0xFFFF));
+    AppendUint16(bytes, static_cast<std::uint16_t>(value >> 16));
+}
+
+void SaveBytes(const std::string& path, const QByteArray& bytes)
 {
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
     if (!file)
         throw std::runtime_error("cannot write " + path);
 }
 
 void SaveBmp(const std::string& path, const IndexedImage& image)
 {
-    const std::uint32_t imageBytes = FourBitRowBytes(image.width) * image.height;
-    const std::uint32_t offset = 14 + 40 + 16 * 4;
-    ByteWriter out;
-    out.U8('B');
-    out.U8('M');
-    out.U32(offset + imageBytes);
-    out.U32(0);
-    out.U32(offset);
-    WriteInfoHeader(out, image, image.height, imageBytes);
-    WriteFourBitPixels(out, image);
-    SaveBytes(path, out.Bytes());
+    const QImage picture = PictureOf(image);
+    SaveBytes(path, quorvel::BitmapFileHeaders(SixteenColourHeader(picture)) + quorvel::BitmapRows(picture, 4));
 }
 
 // One 32 x 32 image: colour pixels, then the mask whose set bits mark the transparent pixels.
 void SaveIco(const std::string& path, const IndexedImage& image, std::uint8_t transparent)
 {
-    const std::uint32_t colourBytes = FourBitRowBytes(image.width) * image.height;
-    const std::uint32_t maskBytes = OneBitRowBytes(image.width) * image.height;
-    const std::uint32_t entryBytes = 40 + 16 * 4 + colourBytes + maskBytes;
-    ByteWriter out;
-    out.U16(0);
-    out.U16(1);
-    out.U16(1);
-    out.U8(std::uint8_t(image.width));
-    out.U8(std::uint8_t(image.height));
-    out.U8(16);
-    out.U8(0);
-    out.U16(1);
-    out.U16(4);
-    out.U32(entryBytes);
-    out.U32(6 + 16);
-
     IndexedImage colours = image;
     for (auto& pixel : colours.pixels)
         if (pixel == transparent)
             pixel = Black;
-    WriteInfoHeader(out, image, image.height * 2, colourBytes + maskBytes);
-    WriteFourBitPixels(out, colours);
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int byte = 0; byte < OneBitRowBytes(image.width); ++byte) {
-            std::uint8_t bits = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                const int x = byte * 8 + bit;
-                if (x < image.width && image.At(x, y) == transparent)
-                    bits |= std::uint8_t(0x80 >> bit);
-            }
-            out.U8(bits);
-        }
-    }
-    SaveBytes(path, out.Bytes());
+    IndexedImage mask(image.width, image.height, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.At(x, y) == transparent)
+                mask.Set(x, y, 1);
+    const QImage colourPicture = PictureOf(colours);
+    const QByteArray colourRows = quorvel::BitmapRows(colourPicture, 4);
+    const QByteArray maskRows = quorvel::BitmapRows(PictureOf(mask), 1);
+    quorvel::BitmapHeader header = SixteenColourHeader(colourPicture);
+    header.height *= 2; // the mask's rows count too
+    header.imageBytes = static_cast<std::uint32_t>(colourRows.size() + maskRows.size());
+    const QByteArray entry = quorvel::BitmapInfoBytes(header) + colourRows + maskRows;
+
+    QByteArray bytes;
+    AppendUint16(bytes, 0);
+    AppendUint16(bytes, 1); // an icon
+    AppendUint16(bytes, 1); // one image
+    bytes.append(static_cast<char>(image.width));
+    bytes.append(static_cast<char>(image.height));
+    bytes.append(static_cast<char>(16)); // colours
+    bytes.append('\0');
+    AppendUint16(bytes, 1); // planes
+    AppendUint16(bytes, 4); // bits per pixel
+    AppendUint32(bytes, static_cast<std::uint32_t>(entry.size()));
+    AppendUint32(bytes, 6 + 16); // where the image starts
+    SaveBytes(path, bytes + entry);
 }
 
 void SaveBaselineJpeg(const std::string& path, const QImage& picture, int quality)
@@ -530,6 +494,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv); // the about picture's lettering needs the font database
     const std::string folder = argv[1];
     try {
+        for (const char* part : { "bitmaps", "icons", "pictures" })
+            std::filesystem::create_directories(folder + "/" + part);
         WriteGlyph(folder, "ADD", AddGlyph());
         WriteGlyph(folder, "COPY", CopyGlyph());
         WriteGlyph(folder, "SAVE", SaveGlyph());

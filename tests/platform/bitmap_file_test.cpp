@@ -2,22 +2,18 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include "platform/chart_export.h"
+#include "platform/bitmap_file.h"
 #include "platform/platform_error.h"
 
 namespace quorvel {
@@ -180,6 +176,37 @@ TEST(BitmapFile, KeepsAnIndexedPictureAtEightBitsWithItsPalette)
     EXPECT_EQ(file->Pixel(1, 1), QColor(0, 0, 0));
 }
 
+TEST(BitmapFile, PacksPaletteIndicesFromTheHighBitsWithEachRowPadded)
+{
+    // Index pictures given row by row from the top; the bitmap stores the bottom row first.
+    struct Case {
+        int bits;
+        int width;
+        std::vector<std::vector<int>> indices;
+        const char* rows; // in hexadecimal
+    };
+    const Case cases[] = {
+        { 4, 3, { { 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 15 } }, "78 f0 00 00 45 60 00 00 12 30 00 00" },
+        { 1, 9, { { 1, 0, 0, 0, 0, 0, 0, 1, 1 }, { 0, 1, 0, 0, 0, 0, 0, 0, 0 } }, "40 00 00 00 81 80 00 00" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        QImage picture(c.width, static_cast<int>(c.indices.size()), QImage::Format_Indexed8);
+        picture.setColorTable(QList<QRgb>(1 << c.bits, qRgb(0, 0, 0)));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < c.width; ++x)
+                picture.setPixel(x, y, static_cast<uint>(c.indices[y][x]));
+        const QByteArray rows = BitmapRows(picture, c.bits);
+        EXPECT_EQ(rows.toHex(' '), c.rows);
+        const auto file = ReadBitmap(BitmapFileHeaders(BitmapHeaderOf(picture, c.bits)) + rows);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->bitCount, c.bits);
+        EXPECT_EQ(file->coloursUsed, 1u << c.bits);
+        EXPECT_EQ(file->dataOffset, 54u + 4 * (1u << c.bits));
+        EXPECT_EQ(file->fileSize, file->dataOffset + static_cast<std::uint32_t>(rows.size()));
+    }
+}
+
 TEST(BitmapFile, ReplacesAnExistingFileWhole)
 {
     QTemporaryDir folder;
@@ -267,40 +294,6 @@ TEST(BitmapFile, AFullDiskLeavesTheEarlierFileAsItWasAndNoTemporaryFile)
     EXPECT_EQ(message, "Stream write error");
     EXPECT_EQ(ReadAll(path), earlier);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "flopN.bmp" });
-}
-
-TEST(Clipboard, CopyReplacesEverythingWithThePicture)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("earlier text"));
-    const QImage picture = CornerPicture(30, 20);
-    CopyImageToClipboard(picture);
-    const QMimeData* held = clipboard->mimeData();
-    ASSERT_NE(held, nullptr);
-    EXPECT_FALSE(held->hasText());
-    EXPECT_EQ(clipboard->image(), picture);
-}
-
-TEST(Clipboard, NoClipboardIsOneThatCannotBeOpened)
-{
-    EXPECT_EQ(MessageOf([] { PlaceImageOnClipboard(CornerPicture(4, 4), nullptr); }), "Cannot open clipboard");
-}
-
-// Run on a real X display (see CMakeLists.txt): another program reads what we put on the clipboard.
-TEST(ClipboardOnDisplay, ASecondProgramReadsTheCopiedPicture)
-{
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        GTEST_SKIP() << "needs an X display; run under xvfb-run with QT_QPA_PLATFORM=xcb";
-    CopyImageToClipboard(CornerPicture(123, 45));
-    QProcess reader;
-    QEventLoop loop;
-    QObject::connect(&reader, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&reader, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    reader.start(QStringLiteral(QUORVEL_CLIPBOARD_READER), {});
-    loop.exec(); // our event loop answers the reader's request for the clipboard's contents
-    ASSERT_EQ(reader.state(), QProcess::NotRunning) << "the reader did not finish";
-    EXPECT_EQ(reader.readAllStandardOutput().trimmed(), "123x45");
 }
 
 } // namespace
