@@ -168,8 +168,9 @@ TEST(EditBox, FollowsEveryChangeOfItsLookWhileDisabled)
         boxes.Apply([](QLineEdit& box) { box.setCursorPosition(0); });
         const long picturePaints = boxes.ours->PicturePaints();
         boxes.ExpectSameLook(row.what);
-        if (row.fromPicture)
+        if (row.fromPicture) {
             EXPECT_GT(boxes.ours->PicturePaints(), picturePaints) << row.what;
+        }
     }
 }
 
