@@ -1,84 +1,22 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
+#include "platform/chart_series.h"
 #include "platform/platform_error.h"
 
 class QCustomPlot;
 
 namespace quorvel {
 
-// A colour as the system names it: red in the low byte, then green, then blue.
-using TColor = std::uint32_t;
-inline constexpr TColor clRed = 0x000000FF;
-inline constexpr TColor clBlue = 0x00FF0000;
-QColor ToQColor(TColor colour);
-
 // The chart's refusal to switch its left axis to logarithmic.
 class AxisException : public PlatformError {
 public:
     using PlatformError::PlatformError;
-};
-
-enum class SeriesKind { Point, Line, Bar };
-enum class PointMarker { None, Cross, DiagCross };
-
-// How one series looks and where a line series takes its points from, as the layout stores it.
-struct SeriesSettings {
-    QString name;
-    SeriesKind kind = SeriesKind::Point;
-    QString title;
-    TColor colour = clRed;
-    PointMarker marker = PointMarker::None;
-    bool inLegend = true;
-    QString dataSource; // the name of the point series a line series follows
-    QString valueFormat; // e.g. "#,##0.####"
-};
-
-class Chart;
-
-// One series of a chart. Points stay in ascending order of x; a line series mirrors its data source at once.
-class ChartSeries {
-public:
-    struct Point {
-        double x;
-        double y;
-        QString label;
-        TColor colour;
-    };
-
-    // The settings the series was made with.
-    const SeriesSettings& Settings() const;
-    // Adds a point in its place by x (after any equal x) and returns its index.
-    int AddXY(double x, double y, const QString& label, TColor colour);
-    // Removes the point at index; an index out of range changes nothing.
-    void Delete(int index);
-    // Removes every point.
-    void Clear();
-    // The number of points.
-    int Count() const;
-    // The x or y value at index; throws std::out_of_range for an index out of range.
-    double XValue(int index) const;
-    double YValue(int index) const;
-    // All points in ascending order of x.
-    const std::vector<Point>& Points() const;
-
-private:
-    friend class Chart;
-    ChartSeries(Chart* chart, SeriesSettings settings);
-    void Changed();
-
-    Chart* chart_;
-    SeriesSettings settings_;
-    std::vector<Point> points_;
-    std::vector<ChartSeries*> followers_;
 };
 
 // A chart over QCustomPlot with the settings the layout stores: title, axis titles, a left axis that is
@@ -145,8 +83,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class ChartSeries;
-    void SeriesChanged(ChartSeries* series);
     struct Impl;
     Impl* impl_;
 };
