@@ -37,23 +37,19 @@ QCPScatterStyle ScatterStyleFor(PointMarker marker, const QColor& colour)
     return QCPScatterStyle(QCPScatterStyle::ssNone);
 }
 
-QFont TitleFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
-}
+// A font as the layout gives it: the font, and a pixel size that replaces its size when above 0.
+struct GivenFont {
+    QFont font;
+    int pixelSize = 0;
 
-QBrush BackgroundGradient()
-{
-    // Object mode stretches the gradient over whatever rectangle it fills, so it follows the chart's size.
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, Qt::white);
-    gradient.setColorAt(1, QColor(64, 128, 128));
-    return QBrush(gradient);
-}
+    QFont Applied() const
+    {
+        QFont applied = font;
+        if (pixelSize > 0)
+            applied.setPixelSize(pixelSize);
+        return applied;
+    }
+};
 
 } // namespace
 
@@ -63,6 +59,9 @@ struct Chart::Impl final : SeriesListener {
     QCPBarsGroup* barsGroup = nullptr;
     DepthView view;
     QMargins flatMargins;
+    GivenFont titleFont;
+    GivenFont legendFont;
+    QBrush background = Qt::white;
     bool logarithmic = false;
     bool zoomed = false;
     bool settingRanges = false;
@@ -109,8 +108,8 @@ void Chart::Impl::LayOutTitleAndLegend()
     QCPAxisRect* axisRect = plot->axisRect();
     layout->take(axisRect);
     layout->simplify();
-    title = new QCPTextElement(plot, QString(), TitleFont());
-    title->setTextColor(QColor(128, 0, 0));
+    title = new QCPTextElement(plot, QString());
+    titleFont.font = title->font();
     layout->addElement(0, 0, title);
     auto* body = new QCPLayoutGrid;
     layout->addElement(1, 0, body);
@@ -124,9 +123,7 @@ void Chart::Impl::LayOutTitleAndLegend()
     legendColumn->addElement(2, 0, new QCPLayoutElement(plot));
     legendColumn->setRowStretchFactor(1, 0.001);
     legendColumn->setMargins(QMargins(0, 0, 6, 0));
-    QFont legendFont(QStringLiteral("Arial"));
-    legendFont.setPixelSize(11);
-    plot->legend->setFont(legendFont);
+    legendFont.font = plot->legend->font();
     plot->legend->setIconSize(20, 10);
     plot->legend->setVisible(false);
 }
@@ -134,7 +131,7 @@ void Chart::Impl::LayOutTitleAndLegend()
 void Chart::Impl::BuildPlot(QWidget* owner)
 {
     plot = new QCustomPlot(owner);
-    plot->setBackground(BackgroundGradient());
+    plot->setBackground(background);
     plot->setAutoAddPlottableToLegend(false);
     plot->axisRect()->setBackground(Qt::NoBrush);
     // N is a whole number: the bottom axis ticks only whole multiples of 1, also with a single N.
@@ -343,6 +340,77 @@ QString Chart::LeftAxisTitle() const
 void Chart::SetLeftAxisTitle(const QString& title)
 {
     impl_->plot->yAxis->setLabel(title);
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QFont Chart::TitleFont() const
+{
+    return impl_->titleFont.font;
+}
+
+void Chart::SetTitleFont(const QFont& font)
+{
+    impl_->titleFont.font = font;
+    impl_->title->setFont(impl_->titleFont.Applied());
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+int Chart::TitleFontPixelSize() const
+{
+    return impl_->titleFont.pixelSize;
+}
+
+void Chart::SetTitleFontPixelSize(int pixels)
+{
+    impl_->titleFont.pixelSize = pixels;
+    impl_->title->setFont(impl_->titleFont.Applied());
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QColor Chart::TitleColor() const
+{
+    return impl_->title->textColor();
+}
+
+void Chart::SetTitleColor(const QColor& colour)
+{
+    impl_->title->setTextColor(colour);
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QFont Chart::LegendFont() const
+{
+    return impl_->legendFont.font;
+}
+
+void Chart::SetLegendFont(const QFont& font)
+{
+    impl_->legendFont.font = font;
+    impl_->plot->legend->setFont(impl_->legendFont.Applied());
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+int Chart::LegendFontPixelSize() const
+{
+    return impl_->legendFont.pixelSize;
+}
+
+void Chart::SetLegendFontPixelSize(int pixels)
+{
+    impl_->legendFont.pixelSize = pixels;
+    impl_->plot->legend->setFont(impl_->legendFont.Applied());
+    impl_->plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QBrush Chart::Background() const
+{
+    return impl_->background;
+}
+
+void Chart::SetBackground(const QBrush& brush)
+{
+    impl_->background = brush;
+    impl_->plot->setBackground(brush);
     impl_->plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -20,9 +22,9 @@ public:
 };
 
 // A chart over QCustomPlot with the settings the layout stores: title, axis titles, a left axis that is
-// logarithmic or linear, a background gradient, a clear back wall, a legend of the series marked for it,
-// an optional 3-D view, and the plot's own mouse zoom and scroll. It takes the focus by Tab and by a click,
-// and writes its axis titles and tick labels in its own widget font.
+// logarithmic or linear, the look of its title, legend and background, a clear back wall, a legend of the
+// series marked for it, an optional 3-D view, and the plot's own mouse zoom and scroll. It takes the focus by
+// Tab and by a click, and writes its axis titles and tick labels in its own widget font.
 class Chart : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString title READ Title WRITE SetTitle)
@@ -31,6 +33,12 @@ class Chart : public QWidget {
     Q_PROPERTY(bool leftAxisLogarithmic READ LeftAxisLogarithmic WRITE SetLeftAxisLogarithmic)
     Q_PROPERTY(bool view3D READ View3D WRITE SetView3D)
     Q_PROPERTY(int chart3DPercent READ Chart3DPercent WRITE SetChart3DPercent)
+    Q_PROPERTY(QFont titleFont READ TitleFont WRITE SetTitleFont)
+    Q_PROPERTY(int titleFontPixelSize READ TitleFontPixelSize WRITE SetTitleFontPixelSize)
+    Q_PROPERTY(QColor titleColor READ TitleColor WRITE SetTitleColor)
+    Q_PROPERTY(QFont legendFont READ LegendFont WRITE SetLegendFont)
+    Q_PROPERTY(int legendFontPixelSize READ LegendFontPixelSize WRITE SetLegendFontPixelSize)
+    Q_PROPERTY(QBrush background READ Background WRITE SetBackground)
 public:
     // An empty chart with a linear left axis, flat, its axes scaling themselves.
     explicit Chart(QWidget* parent = nullptr);
@@ -43,6 +51,23 @@ public:
     void SetBottomAxisTitle(const QString& title);
     QString LeftAxisTitle() const;
     void SetLeftAxisTitle(const QString& title);
+
+    // The look of the title and the legend, until the layout gives its own the plot's defaults; a pixel size
+    // above 0 replaces the size of the font given, in whichever order the two are set.
+    QFont TitleFont() const;
+    void SetTitleFont(const QFont& font);
+    int TitleFontPixelSize() const;
+    void SetTitleFontPixelSize(int pixels);
+    QColor TitleColor() const;
+    void SetTitleColor(const QColor& colour);
+    QFont LegendFont() const;
+    void SetLegendFont(const QFont& font);
+    int LegendFontPixelSize() const;
+    void SetLegendFontPixelSize(int pixels);
+    // The fill of the whole client area behind the plot, white until the layout gives its own; a gradient in
+    // object mode stretches over the chart at whatever size it has.
+    QBrush Background() const;
+    void SetBackground(const QBrush& brush);
 
     // Whether the left axis is logarithmic (base 10).
     bool LeftAxisLogarithmic() const;

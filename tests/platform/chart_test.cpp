@@ -49,12 +49,24 @@ TEST_F(PointChart, LegendListsOnlyTheSeriesMarkedForIt)
     EXPECT_TRUE(legend->visible());
 }
 
+// A font as a window's layout gives it: a family and a weight, its size in pixels given beside it.
+QFont LayoutFont(bool bold)
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("Arial") });
+    font.setBold(bold);
+    return font;
+}
+
 TEST(ChartTitles, TitlesAreShownAsSet)
 {
     Chart chart;
     chart.setProperty("title", QStringLiteral("flop - N"));
     chart.setProperty("bottomAxisTitle", QStringLiteral("N"));
     chart.setProperty("leftAxisTitle", QStringLiteral("flop"));
+    chart.setProperty("titleFontPixelSize", 12); // before the font it sizes, which keeps it
+    chart.setProperty("titleFont", LayoutFont(true));
+    chart.setProperty("titleColor", QColor(128, 0, 0));
     EXPECT_EQ(chart.Title(), "flop - N");
     EXPECT_EQ(chart.Plot()->xAxis->label(), "N");
     EXPECT_EQ(chart.Plot()->yAxis->label(), "flop");
@@ -63,8 +75,24 @@ TEST(ChartTitles, TitlesAreShownAsSet)
     EXPECT_EQ(title->text(), "flop - N");
     EXPECT_EQ(title->font().pixelSize(), 12);
     EXPECT_TRUE(title->font().bold());
+    EXPECT_EQ(title->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(title->textColor(), QColor(128, 0, 0));
     EXPECT_EQ(chart.Plot()->axisRect()->backgroundBrush().style(), Qt::NoBrush);
+}
+
+TEST_F(PointChart, LegendWritesEveryItemInTheFontItIsGiven)
+{
+    chart.setProperty("legendFont", LayoutFont(false));
+    chart.setProperty("legendFontPixelSize", 11);
+    chart.AddSeries(PointSeries("LatePoint", "Late", clRed, PointMarker::Cross));
+    QCPLegend* legend = chart.Plot()->legend;
+    ASSERT_EQ(legend->itemCount(), 3);
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        auto* item = qobject_cast<QCPAbstractLegendItem*>(legend->item(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->font().family(), QStringLiteral("Arial")) << i;
+        EXPECT_EQ(item->font().pixelSize(), 11) << i << ": items made before and after the font take it";
+    }
 }
 
 // The font of a chart's parent as a window's layout sets it, in pixels.
@@ -169,6 +197,12 @@ TEST(ChartPicture, IsTheClientAreaAtItsSizeDrawnOverTheGradient)
 {
     Chart chart; // never shown: the picture still has the size the chart is laid out at
     chart.resize(472, 369);
+    EXPECT_EQ(chart.Picture().pixelColor(0, 366), QColor(Qt::white)) << "white until a background is given";
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(1, QColor(64, 128, 128));
+    chart.setProperty("background", QBrush(gradient));
     const QImage picture = chart.Picture();
     EXPECT_EQ(picture.size(), QSize(470, 367));
     const QColor top = picture.pixelColor(0, 0);

@@ -261,6 +261,36 @@ TEST_F(Layout, ChartAxesAreInTheWindowTypeface)
     }
 }
 
+TEST_F(Layout, ChartsWearTheWindowsLook)
+{
+    for (Chart* chart : { Ui().FlopChart, Ui().TimeChart, Ui().CostChart }) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        auto* title = qobject_cast<QCPTextElement*>(chart->Plot()->plotLayout()->element(0, 0));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(title->font().pixelSize(), 12);
+        EXPECT_TRUE(title->font().bold());
+        EXPECT_EQ(title->textColor(), QColor(128, 0, 0));
+        QCPLegend* legend = chart->Plot()->legend;
+        ASSERT_EQ(legend->itemCount(), 2);
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            EXPECT_EQ(legend->item(i)->font().family(), QStringLiteral("Arial"));
+            EXPECT_EQ(legend->item(i)->font().pixelSize(), 11);
+            EXPECT_FALSE(legend->item(i)->font().bold());
+        }
+        // A gradient from white at the top to a grey teal at the bottom, over the whole client area.
+        const QImage picture = chart->Picture();
+        const QColor top = picture.pixelColor(0, 0);
+        const QColor bottom = picture.pixelColor(0, picture.height() - 1);
+        EXPECT_GE(top.red(), 250);
+        EXPECT_GE(top.green(), 250);
+        EXPECT_GE(top.blue(), 250);
+        EXPECT_NEAR(bottom.red(), 64, 4);
+        EXPECT_NEAR(bottom.green(), 128, 4);
+        EXPECT_NEAR(bottom.blue(), 128, 4);
+    }
+}
+
 TEST_F(Layout, WindowIsFixedWithoutMaximise)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quorvel"));
