@@ -35,9 +35,10 @@ TEST(PerformanceCounter, CountsNanosecondsWithoutGoingBack)
 
 TEST(RandomGenerator, DrawsEveryValueBelowTheBoundAndNoOther)
 {
+    // About a hundred draws per value leave a chance below 1e-40 that some value is never drawn.
     Randomize();
     std::set<std::int32_t> seen;
-    for (int draw = 0; draw < 10000; ++draw) {
+    for (int draw = 0; draw < 100'000; ++draw) {
         const std::int32_t value = Random(994);
         ASSERT_GE(value, 0);
         ASSERT_LT(value, 994);
