@@ -13,8 +13,8 @@ public:
     MainWindowServices(const MainWindowServices&) = delete;
     MainWindowServices& operator=(const MainWindowServices&) = delete;
 
-    // Writes the tour into the tour box and the cost into the cost box, each painted at once, and handles
-    // no queued message.
+    // Writes the tour into the tour box and the cost into the cost box and paints both at once, on every call
+    // whatever they held; handles no queued message.
     void ShowTour(const std::string& tourText, std::int32_t cost) override;
     // Has the application object handle every pending event; returns at once when none is waiting. A quit
     // request is left for the message loop, so the run unwinds first.
