@@ -18,6 +18,7 @@
 #include <QSessionManager>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QWindow>
 
 #include "engine/run_state.h"
 #include "platform/decimal_mark.h"
@@ -277,10 +278,17 @@ void TQuorvelForm::CentreOnScreen()
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return;
-    // The whole window, frame included, is centred, as far as the frame is known before it is first mapped.
-    const QRect area = shownOn->geometry();
+    // The whole window, frame included, is centred on the screen. One larger than the area that the desktop's
+    // panels leave free starts at that area's top-left corner, so that its top-left controls stay in reach.
+    const QRect screenArea = shownOn->geometry();
+    const QRect freeArea = shownOn->availableGeometry();
     const QSize whole = frameGeometry().size();
-    move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
+    if (whole.width() > freeArea.width() || whole.height() > freeArea.height()) {
+        move(freeArea.topLeft());
+        return;
+    }
+    move(screenArea.x() + (screenArea.width() - whole.width()) / 2,
+        screenArea.y() + (screenArea.height() - whole.height()) / 2);
 }
 
 void TQuorvelForm::FormCreate()
@@ -376,9 +384,15 @@ bool TQuorvelForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!centred_) {
-            centred_ = true;
+        if (!centred_)
             CentreOnScreen();
+        break;
+    case QEvent::Paint:
+        // A window manager frames the window only when it is first mapped; centred again once the frame is known.
+        if (!centred_ && windowHandle() && windowHandle()->isExposed()) {
+            centred_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { CentreOnScreen(); }, Qt::QueuedConnection);
         }
         break;
     case QEvent::LocaleChange:

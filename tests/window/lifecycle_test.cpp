@@ -1,7 +1,6 @@
 // Window creation, closing, the session manager's query, and the one stopwatch's life.
 #include <QCloseEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include "platform/decimal_mark.h"
 #include "window_fixture.h"
@@ -32,14 +31,21 @@ TEST_F(Lifecycle, CreationClearsTourFound)
     EXPECT_EQ(QuorvelForm, form.get());
 }
 
-TEST_F(Lifecycle, WindowIsCentredWhenFirstShown)
+TEST_F(Lifecycle, WindowIsPlacedOnTheScreenWhenFirstShown)
 {
+    // Placed again once the window is on the screen and its frame is known.
+    QCoreApplication::processEvents();
     const QRect screen = form->screen()->geometry();
-    const QPoint offset = form->frameGeometry().center() - screen.center();
-    // Within the window frame's width, which is known only once the window is on the screen.
-    const QMargins frame = form->windowHandle()->frameMargins();
-    EXPECT_LE(std::abs(offset.x()), frame.left() + frame.right() + 1) << form->frameGeometry().x();
-    EXPECT_LE(std::abs(offset.y()), frame.top() + frame.bottom() + 1) << form->frameGeometry().y();
+    const QRect freeArea = form->screen()->availableGeometry();
+    const QRect whole = form->frameGeometry();
+    if (whole.width() > freeArea.width() || whole.height() > freeArea.height()) {
+        // The offscreen screen, 800 pixels wide, is narrower than the window: it starts at the top-left corner.
+        EXPECT_EQ(whole.topLeft(), freeArea.topLeft());
+        return;
+    }
+    const QPoint offset = whole.center() - screen.center();
+    EXPECT_LE(std::abs(offset.x()), 1) << whole.x();
+    EXPECT_LE(std::abs(offset.y()), 1) << whole.y();
 }
 
 TEST_F(Lifecycle, CloseBetweenRunsReleasesTheStopwatchOnceAndKeepsTheWindow)
