@@ -1,5 +1,14 @@
 // The program's entry: the application object, its title, the one main window and the message loop.
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QScreen>
 #include <QtGlobal>
+
+#include <xcb/xproto.h>
 
 #include "engine/run_state.h"
 #include "platform/application.h"
@@ -8,21 +17,104 @@
 
 namespace quorvel {
 
-// Runs the program to its end and returns its exit code, 0; nothing is written anywhere.
+namespace {
+
+// What a desktop session exports to have Qt scale its programs and their fonts. The layout is in pixels and the
+// same on every screen, so none of them may reach Qt while it sets itself up.
+constexpr std::array ScalingVariables { "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+    "QT_FONT_DPI" };
+
+// Qt reads the scaling variables once, when the application object starts; they are kept from it then and
+// handed back afterwards, so that a program started from here (the desktop's opener) is scaled as the session
+// asks.
+class UnscaledStart {
+public:
+    UnscaledStart()
+    {
+        for (std::size_t i = 0; i < ScalingVariables.size(); ++i) {
+            if (qEnvironmentVariableIsSet(ScalingVariables[i]))
+                saved_[i] = qgetenv(ScalingVariables[i]);
+            qunsetenv(ScalingVariables[i]);
+        }
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        // The styles size check marks, frames and fonts given in points by the font resolution, which the
+        // desktop may raise (Xft.dpi); a fixed one keeps them as laid out.
+        qputenv("QT_FONT_DPI", "96");
+    }
+
+    // Puts the session's variables back as they were.
+    void HandBack()
+    {
+        for (std::size_t i = 0; i < ScalingVariables.size(); ++i) {
+            if (saved_[i])
+                qputenv(ScalingVariables[i], *saved_[i]);
+            else
+                qunsetenv(ScalingVariables[i]);
+        }
+    }
+
+private:
+    std::array<std::optional<QByteArray>, ScalingVariables.size()> saved_;
+};
+
+// Qt has no picture format for displays of fewer colours and fails painting the first window on them.
+constexpr int MinDisplayDepth = 15;
+
+// Another program may destroy the window's X window (a tool such as xdotool does so on request): the window is
+// then closed as the user closes it, so that a run stops and the program ends instead of going on unseen.
+class WindowDestroyedWatch : public QAbstractNativeEventFilter {
+public:
+    explicit WindowDestroyedWatch(QWidget* window)
+        : window_(window)
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const WId destroyed = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+        if (destroyed != window_->internalWinId())
+            return false;
+        // Queued, so that the close runs where every other event is handled and not inside Qt's X event reading.
+        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+// Runs the program to its end and returns its exit code: 0, or 1 when the display cannot show the window.
 int ProgramMain(int argc, char** argv)
 {
-    // The layout is in pixels and the same on every screen, so Qt must not scale it.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // The program takes no arguments: Qt is handed the program's name alone.
     int programNameOnly = argc > 0 ? 1 : 0;
+    UnscaledStart unscaled;
     Application application(programNameOnly, argv);
+    unscaled.HandBack();
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < MinDisplayDepth) {
+        std::fprintf(stderr,
+            "Quorvel needs a display of at least %d bits per pixel (thousands of colours); this one has %d.\n",
+            MinDisplayDepth, screen->depth());
+        return 1;
+    }
     application.SetTitle(QStringLiteral("Quorvel"));
     application.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     ReadDecimalMark();
 
     auto* form = new TQuorvelForm;
+    WindowDestroyedWatch destroyedWatch(form);
+    if (QGuiApplication::platformName() == u"xcb")
+        application.installNativeEventFilter(&destroyedWatch);
     form->show();
     application.exec();
+    application.removeNativeEventFilter(&destroyedWatch);
 
     delete form;
     // A stopwatch that the window did not release goes with the application object, its owner.
