@@ -132,6 +132,19 @@ settle() {
     done
 }
 
+# Takes a picture of the window's client area into FILE once two pictures in a row agree, so it is fully painted.
+shoot() {
+    import -window "$window" "$1"
+    tries=0
+    while [ $tries -lt 20 ]; do
+        sleep 0.2
+        import -window "$window" "$work/again.png"
+        [ "$(compare -metric AE "$1" "$work/again.png" null: 2>&1)" = 0 ] && return
+        mv "$work/again.png" "$1"
+        tries=$((tries + 1))
+    done
+}
+
 # Waits up to LIMIT milliseconds for the program to end; sets exit_code, or leaves it empty when it is still on.
 wait_for_exit() {
     limit=$1
@@ -170,7 +183,7 @@ case_scaling() {
     # A screen of twice the usual density, as on the desktops that ask for scaling.
     start_display 1920x1080x24 -dpi 192
     start_program
-    import -window "$window" "$work/plain.png"
+    shoot "$work/plain.png"
     stop_program
     while read -r label settings; do
         if [ "$label" = Xft.dpi ]; then
@@ -183,7 +196,7 @@ case_scaling() {
 $(geometry)
 EOF
         [ "$width"x"$height" = 821x462 ] || fail "$label: the window is ${width}x$height"
-        import -window "$window" "$work/scaled.png"
+        shoot "$work/scaled.png"
         differing=$(compare -metric AE "$work/plain.png" "$work/scaled.png" null: 2>&1)
         [ "$differing" = 0 ] || fail "$label: $differing pixels differ from the unscaled window"
         stop_program
