@@ -245,7 +245,7 @@ private:
         QCoreApplication::processEvents();
         std::string text;
         for (int k = 1; k <= n_ + 1; ++k)
-            text += "a" + std::to_string(current_[k]);
+            text.append("a").append(std::to_string(current_[k]));
         window_.Show(text, std::min(kept, offered));
     }
 
@@ -391,7 +391,8 @@ int main(int argc, char** argv)
     };
 
     const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
-    std::printf("| platform: %s | ours | stock baseline | ratio | goal |\n", qPrintable(QGuiApplication::platformName()));
+    std::printf(
+        "| platform: %s | ours | stock baseline | ratio | goal |\n", qPrintable(QGuiApplication::platformName()));
     using quorvel::bench::PrintRow;
     PrintRow("ShowTour per call, over the 40,319 calls of an N = 9 run", showSeconds * 1e6 / calls,
         stockFigure("show_us"), "us", onX ? "<= 0.30 (stretch 0.15)" : "<= 0.10");

@@ -115,7 +115,7 @@ TEST(ShowTour, ALongTourShowsFromItsStart)
     BoxesWindow boxes(true);
     std::string tour;
     for (int vertex = 1; vertex <= 200; ++vertex)
-        tour += "a" + std::to_string(vertex);
+        tour.append("a").append(std::to_string(vertex));
     tour += "a1";
     boxes.services->ShowTour(tour, 1234);
     EXPECT_EQ(boxes.tour->cursorPosition(), 0);
