@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Quorvel twice, optimised and with AddressSanitizer + UndefinedBehaviorSanitizer, and runs every test in both.
+# Checks the C++ files against clang-format, builds Quorvel twice, optimised and with AddressSanitizer +
+# UndefinedBehaviorSanitizer, each with warnings as errors, and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -19,13 +20,15 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-# A failure in the first build does not skip the second, so one run reports both.
+# A failure in one step does not skip the next, so one run reports them all.
 status=0
+echo "== format check"
+scripts/check-format || status=1
 echo "== optimised build"
-run_suite build/release -DCMAKE_BUILD_TYPE=Release || status=1
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON || status=1
 echo "== sanitizer build"
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON || status=1
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON || status=1
 if [[ $status -ne 0 ]]; then
-  echo "== test.sh: FAILED (see the build or ctest output above)"
+  echo "== test.sh: FAILED (see the format, build or ctest output above)"
 fi
 exit "$status"
