@@ -5,7 +5,7 @@
 #include "engine/heuristic.h"
 #include "tests/engine/engine_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 struct Algorithm {
@@ -99,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(Engine, BothAlgorithms,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quorvel::testing
+} // namespace quorvel::test

@@ -11,7 +11,7 @@
 #include "engine/run_state.h"
 #include "engine/window_services.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 struct ShownTour {
     std::string text;
@@ -164,4 +164,4 @@ inline bool IsClosedTour(const TourArray& tour, std::int32_t vertexCount)
     return true;
 }
 
-} // namespace quorvel::testing
+} // namespace quorvel::test

@@ -6,7 +6,7 @@
 #include "engine/exhaustive.h"
 #include "tests/engine/engine_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 using Order = std::vector<std::int32_t>;
@@ -307,4 +307,4 @@ TEST(TourText, ConcatenatesTheLabelsOfAllPositions)
 }
 
 } // namespace
-} // namespace quorvel::testing
+} // namespace quorvel::test

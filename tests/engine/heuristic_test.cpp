@@ -4,7 +4,7 @@
 #include "engine/heuristic.h"
 #include "tests/engine/engine_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 namespace {
 
 using NearestNeighbour = EngineTest;
@@ -197,4 +197,4 @@ TEST_F(NearestNeighbour, RefillsItsWorkingCopyOnEveryRun)
 }
 
 } // namespace
-} // namespace quorvel::testing
+} // namespace quorvel::test

@@ -28,7 +28,7 @@ struct ShownMessage {
     bool shown = false;
 };
 
-class ChartCommands : public testing::RunFixture {
+class ChartCommands : public test::RunFixture {
 protected:
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(modal);
             EXPECT_NE(box, nullptr) << "a message box, not " << modal->metaObject()->className();
             message = { modal->windowTitle(), box ? box->text() : QString(), true };
-            testing::RejectDialog(modal);
+            test::RejectDialog(modal);
         });
     }
 
@@ -242,7 +242,7 @@ TEST_F(ChartCommands, CancellingTheDialogWritesNothingAndShowsNothing)
 {
     OnNextModal([this](QWidget* modal) {
         qobject_cast<QFileDialog*>(modal)->setDirectory(folder.path());
-        testing::RejectDialog(modal);
+        test::RejectDialog(modal);
     });
     Ui().SaveButton2->click();
     QTest::qWait(60); // a stray message box would be failed by the fixture meanwhile
@@ -282,7 +282,7 @@ TEST_F(ChartCommands, TheDialogRefusesAFolderThatDoesNotExist)
             refusal = { box->windowTitle(), box->text(), true };
             box->accept();
             // The dialog stays open after the refusal; the user then cancels it.
-            OnNextModal([](QWidget* dialog) { testing::RejectDialog(dialog); });
+            OnNextModal([](QWidget* dialog) { test::RejectDialog(dialog); });
         });
     });
     Ui().SaveButton1->click();
@@ -343,11 +343,11 @@ using ChartCommandsDuringARun = ChartCommands;
 TEST_F(ChartCommandsDuringARun, AnOpenSaveDialogHoldsTheSearchAndItsTimeCountsInTheRun)
 {
     constexpr qint64 HoldMilliseconds = 1500;
-    UseFourVertexGraph(testing::KnownCosts);
+    UseFourVertexGraph(test::KnownCosts);
     QElapsedTimer open;
     int pumpsWhenShown = -1;
     int pumpsWhenClosed = -1;
-    testing::HookedServices* engine = nullptr;
+    test::HookedServices* engine = nullptr;
     // Notes the dialog and keeps it open for the hold, then confirms a name as the user does.
     std::function<void(QWidget*)> holdThenSave = [&](QWidget* modal) {
         if (!open.isValid()) {
@@ -366,9 +366,9 @@ TEST_F(ChartCommandsDuringARun, AnOpenSaveDialogHoldsTheSearchAndItsTimeCountsIn
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
     };
     OnNextModal(holdThenSave);
-    testing::HookedServices hooked([&](int pump) {
+    test::HookedServices hooked([&](int pump) {
         if (pump == 1)
-            testing::PostClick(Ui().SaveButton2);
+            test::PostClick(Ui().SaveButton2);
     });
     engine = &hooked;
     Start();
@@ -387,7 +387,7 @@ TEST_F(ChartCommandsDuringARun, AnOpenSaveDialogHoldsTheSearchAndItsTimeCountsIn
 
 TEST_F(ChartCommandsDuringARun, AFailedSaveShowsItsMessageAndTheRunThenFinishes)
 {
-    UseFourVertexGraph(testing::KnownCosts);
+    UseFourVertexGraph(test::KnownCosts);
     ShownMessage failure;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -398,9 +398,9 @@ TEST_F(ChartCommandsDuringARun, AFailedSaveShowsItsMessageAndTheRunThenFinishes)
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
         });
     });
-    testing::HookedServices hooked([&](int pump) {
+    test::HookedServices hooked([&](int pump) {
         if (pump == 2)
-            testing::PostClick(Ui().SaveButton3);
+            test::PostClick(Ui().SaveButton3);
     });
     Start();
 
@@ -417,7 +417,7 @@ TEST_F(ChartCommandsDuringARun, AFailedSaveShowsItsMessageAndTheRunThenFinishes)
 
 TEST_F(ChartCommands, LinksHandTheExactTextsToTheOpener)
 {
-    testing::ShellOpenRecorder opener;
+    test::ShellOpenRecorder opener;
     QTest::mouseClick(Ui().WebSiteLabel, Qt::LeftButton);
     QTest::mouseClick(Ui().EmailLabel, Qt::LeftButton);
     EXPECT_EQ(opener.links,

@@ -11,7 +11,7 @@
 namespace quorvel {
 namespace {
 
-using testing::WindowFixture;
+using test::WindowFixture;
 
 class GraphGrid : public WindowFixture {
 protected:

@@ -12,8 +12,8 @@
 namespace quorvel {
 namespace {
 
-using testing::RejectDialog;
-using testing::WindowFixture;
+using test::RejectDialog;
+using test::WindowFixture;
 using Keyboard = WindowFixture;
 
 enum Page { GraphPage = 0, ResultsPage = 1, FlopPage = 2, TimePage = 3, CostPage = 4 };

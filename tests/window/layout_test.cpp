@@ -19,7 +19,7 @@
 namespace quorvel {
 namespace {
 
-using testing::WindowFixture;
+using test::WindowFixture;
 using Layout = WindowFixture;
 
 struct Placement {
@@ -489,7 +489,7 @@ TEST_F(Layout, DecorativePictureIsShownCentred)
 
 TEST_F(Layout, LinkLabelsTakeNoFocusAndAnswerOnlyALeftClick)
 {
-    testing::ShellOpenRecorder opener;
+    test::ShellOpenRecorder opener;
     for (LinkLabel* link : { Ui().EmailLabel, Ui().WebSiteLabel }) {
         EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
         QSignalSpy clicks(link, &LinkLabel::clicked);
@@ -505,7 +505,7 @@ TEST_F(Layout, LinkLabelsTakeNoFocusAndAnswerOnlyALeftClick)
 
 TEST_F(Layout, LinkLabelIgnoresAPressThatLeavesBeforeRelease)
 {
-    testing::ShellOpenRecorder opener;
+    test::ShellOpenRecorder opener;
     LinkLabel* link = Ui().WebSiteLabel;
     QSignalSpy clicks(link, &LinkLabel::clicked);
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));

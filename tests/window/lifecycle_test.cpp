@@ -8,7 +8,7 @@
 namespace quorvel {
 namespace {
 
-using testing::WindowFixture;
+using test::WindowFixture;
 using Lifecycle = WindowFixture;
 
 TEST_F(Lifecycle, CreationReadiesTheFirstRun)
@@ -24,7 +24,7 @@ TEST_F(Lifecycle, CreationReadiesTheFirstRun)
 TEST_F(Lifecycle, CreationClearsTourFound)
 {
     form.reset();
-    testing::ResetRunState();
+    test::ResetRunState();
     TourFound = true;
     form = std::make_unique<TQuorvelForm>();
     EXPECT_FALSE(TourFound);

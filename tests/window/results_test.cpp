@@ -4,9 +4,9 @@
 namespace quorvel {
 namespace {
 
-using testing::HookedServices;
-using testing::KnownCosts;
-using testing::PostClick;
+using test::HookedServices;
+using test::KnownCosts;
+using test::PostClick;
 
 struct SetControls {
     ResultsList* list;
@@ -14,7 +14,7 @@ struct SetControls {
     std::vector<ChartSeries*> series;
 };
 
-class Results : public testing::RunFixture {
+class Results : public test::RunFixture {
 protected:
     SetControls Set(const QString& algorithm) const
     {

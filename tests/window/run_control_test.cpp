@@ -11,11 +11,11 @@
 namespace quorvel {
 namespace {
 
-using testing::DeadEndCosts;
-using testing::HookedServices;
-using testing::KnownCosts;
-using testing::PostClick;
-using RunControl = testing::RunFixture;
+using test::DeadEndCosts;
+using test::HookedServices;
+using test::KnownCosts;
+using test::PostClick;
+using RunControl = test::RunFixture;
 
 const QRegularExpression TimeWithSec(QStringLiteral("^\\d+\\.\\d{4} sec$"));
 
@@ -354,7 +354,7 @@ TEST_F(RunControl, ExceptionFromTheEngineEndsTheRunAndIsShownOnce)
         boxTitle = modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             boxText = box->text();
-        testing::RejectDialog(modal);
+        test::RejectDialog(modal);
     });
     {
         // Thrown once the search has shown tours, so that the reset of the result boxes is seen.

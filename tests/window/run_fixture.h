@@ -15,7 +15,7 @@
 #include "platform/spin_edit.h"
 #include "window_fixture.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 // Stands between the engine and the window's services while it lives: counts the calls and runs a hook
 // before each PumpMessages (numbered from 1), then passes the call on.
@@ -144,4 +144,4 @@ protected:
     }
 };
 
-} // namespace quorvel::testing
+} // namespace quorvel::test

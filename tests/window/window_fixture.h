@@ -21,7 +21,7 @@
 #include "ui_quorvel_form.h"
 #include "window/quorvel_form.h"
 
-namespace quorvel::testing {
+namespace quorvel::test {
 
 // Puts the run state back as the process starts with it, releasing a stopwatch left by an earlier window.
 inline void ResetRunState()
@@ -132,4 +132,4 @@ inline void RejectDialog(QWidget* modal)
         modal->close();
 }
 
-} // namespace quorvel::testing
+} // namespace quorvel::test
