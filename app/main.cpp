@@ -117,7 +117,7 @@ int ProgramMain(int argc, char** argv)
     application.removeNativeEventFilter(&destroyedWatch);
 
     delete form;
-    // A stopwatch that the window did not release goes with the application object, its owner.
+    // The window releases the stopwatch when it closes; if the loop ended some other way, the program does.
     delete Counter;
     Counter = nullptr;
     return 0;

@@ -15,7 +15,7 @@ namespace {
 const QString StartCaption = QStringLiteral("&Start");
 const QString StopCaption = QStringLiteral("&Stop");
 
-// The first radio item, "&Exhaustive", is item index 0; every other index means the heuristic.
+// "&Exhaustive" checked runs the exhaustive search; any other choice in the group runs the heuristic.
 bool ExhaustiveSelected(const Ui::TQuorvelForm& ui)
 {
     return ui.ExhaustiveRadioButton->isChecked();

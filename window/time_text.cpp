@@ -42,7 +42,7 @@ HeldValue HoldDigits(double magnitude)
     return held;
 }
 
-// A rounded value: Count units of 10^Place.
+// A rounded value: count units of 10^place.
 struct RoundedValue {
     std::int64_t count = 0;
     int place = 0;
