@@ -267,8 +267,8 @@ ShownTours ReadShownTours(const char* path)
     return shown;
 }
 
-// Prints "name value" lines for the first process to read.
-int RunStockSide(int argc, char** argv, const char* toursPath)
+// Prints "name value" lines for the first process to read; the long run at N = 10 only when asked.
+int RunStockSide(int argc, char** argv, const char* toursPath, bool longRun)
 {
     QApplication application(argc, argv);
     {
@@ -288,6 +288,8 @@ int RunStockSide(int argc, char** argv, const char* toursPath)
     std::printf("show_us %f\n", showSeconds * 1e6 / static_cast<double>(shown.size()));
     std::printf("pump_ns %f\n", NanosecondsPerEmptyPump([] { QCoreApplication::processEvents(); }));
     for (int n : { 9, 10 }) {
+        if (n == 10 && !longRun)
+            break;
         UseFixedCompleteGraph(n);
         NaiveSearch search(window);
         std::printf("run%d_s %f\n", n, SecondsFor([&] { search.Run(n); }));
@@ -295,11 +297,14 @@ int RunStockSide(int argc, char** argv, const char* toursPath)
     return 0;
 }
 
-std::map<std::string, double> MeasureStockSide(const QString& toursPath)
+std::map<std::string, double> MeasureStockSide(const QString& toursPath, bool longRun)
 {
     QProcess stock;
     stock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    stock.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--stock"), toursPath });
+    QStringList arguments { QStringLiteral("--stock"), toursPath };
+    if (longRun)
+        arguments << QStringLiteral("--long");
+    stock.start(QCoreApplication::applicationFilePath(), arguments);
     stock.waitForFinished(-1);
     std::map<std::string, double> figures;
     for (const QByteArray& line : stock.readAllStandardOutput().split('\n')) {
@@ -308,6 +313,16 @@ std::map<std::string, double> MeasureStockSide(const QString& toursPath)
             figures[parts[0].toStdString()] = parts[1].toDouble();
     }
     return figures;
+}
+
+// The smallest of each figure over several rounds: the machine's other work only ever adds to a figure.
+void KeepSmallest(std::map<std::string, double>& kept, const std::map<std::string, double>& round)
+{
+    for (const auto& [name, value] : round) {
+        const auto found = kept.find(name);
+        if (found == kept.end() || value < found->second)
+            kept[name] = value;
+    }
 }
 
 // ---- our side: the real window
@@ -339,8 +354,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::strcmp(argv[1], "--stock") == 0)
-        return RunStockSide(argc, argv, argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--stock") == 0)
+        return RunStockSide(argc, argv, argv[2], argc == 4 && std::strcmp(argv[3], "--long") == 0);
 
     quorvel::Application application(argc, argv);
     application.SetTitle(QStringLiteral("Quorvel"));
@@ -360,52 +375,64 @@ int main(int argc, char** argv)
     const ShownTours& shown = recording.shown;
     const auto calls = static_cast<double>(shown.size());
 
-    // ShowTour over the same calls, the boxes disabled as during a run.
-    Settle(*form);
-    ui.TourEdit->setEnabled(false);
-    ui.CostEdit->setEnabled(false);
-    Settle(*form);
-    const double showSeconds = SecondsFor([&] {
-        for (const auto& [tour, cost] : shown)
-            windowServices.ShowTour(tour, cost);
-    });
-    ui.TourEdit->setEnabled(true);
-    ui.CostEdit->setEnabled(true);
-    Settle(*form);
-    const double pump = NanosecondsPerEmptyPump([&] { windowServices.PumpMessages(); });
-    const double repaint = MillisecondsPerWindowRepaint(*form);
-    const double run9 = RunFromStartClick(ui, 9);
-    const double run10 = RunFromStartClick(ui, 10);
-    const double engine9 = EngineAloneSeconds(9);
-    const double engine10 = EngineAloneSeconds(10);
-
     QTemporaryFile tours;
     tours.open();
     for (const auto& [tour, cost] : shown)
         tours.write((tour + ' ' + std::to_string(cost) + '\n').c_str());
     tours.flush();
-    const std::map<std::string, double> stock = MeasureStockSide(tours.fileName());
-    const auto stockFigure = [&stock](const char* name) {
-        const auto found = stock.find(name);
-        return found == stock.end() ? 0.0 : found->second;
+
+    // Ours and the baseline take turns, so that both meet the same load of the machine.
+    constexpr int rounds = 3;
+    std::map<std::string, double> ours;
+    std::map<std::string, double> stock;
+    for (int round = 0; round < rounds; ++round) {
+        Settle(*form);
+        ui.TourEdit->setEnabled(false);
+        ui.CostEdit->setEnabled(false);
+        Settle(*form);
+        // ShowTour over the same calls, the boxes disabled as during a run.
+        const double showSeconds = SecondsFor([&] {
+            for (const auto& [tour, cost] : shown)
+                windowServices.ShowTour(tour, cost);
+        });
+        ui.TourEdit->setEnabled(true);
+        ui.CostEdit->setEnabled(true);
+        Settle(*form);
+        std::map<std::string, double> figures { { "show_us", showSeconds * 1e6 / calls },
+            { "pump_ns", NanosecondsPerEmptyPump([&] { windowServices.PumpMessages(); }) },
+            { "repaint_ms", MillisecondsPerWindowRepaint(*form) }, { "run9_s", RunFromStartClick(ui, 9) },
+            { "engine9_s", EngineAloneSeconds(9) }, { "engine10_s", EngineAloneSeconds(10) } };
+        const bool longRun = round == 0;
+        if (longRun)
+            figures["run10_s"] = RunFromStartClick(ui, 10);
+        KeepSmallest(ours, figures);
+        KeepSmallest(stock, MeasureStockSide(tours.fileName(), longRun));
+    }
+    const auto figure = [](const std::map<std::string, double>& figures, const char* name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? 0.0 : found->second;
     };
 
     const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
     std::printf(
         "| platform: %s | ours | stock baseline | ratio | goal |\n", qPrintable(QGuiApplication::platformName()));
     using quorvel::bench::PrintRow;
-    PrintRow("ShowTour per call, over the 40,319 calls of an N = 9 run", showSeconds * 1e6 / calls,
-        stockFigure("show_us"), "us", onX ? "<= 0.30 (stretch 0.15)" : "<= 0.10");
+    PrintRow("ShowTour per call, over the 40,319 calls of an N = 9 run", figure(ours, "show_us"),
+        figure(stock, "show_us"), "us", onX ? "<= 0.30 (stretch 0.15)" : "<= 0.10");
     PrintRow("paints of the tour box per ShowTour call", tourPaints.paints / calls, 1.0, "", "1.00");
     PrintRow("paints of the cost box per ShowTour call", costPaints.paints / calls, 1.0, "", "1.00");
-    PrintRow("exhaustive run N = 9 from a Start click", run9, stockFigure("run9_s"), "s", "<= 0.30 (stretch 0.15)");
-    PrintRow("exhaustive run N = 10 from a Start click", run10, stockFigure("run10_s"), "s", "<= 0.30 (stretch 0.15)");
-    PrintRow("exhaustive run N = 9 from a Start click, against the engine alone", run9, engine9, "s", "-");
-    PrintRow("exhaustive run N = 10 from a Start click, against the engine alone", run10, engine10, "s", "-");
-    PrintRow("PumpMessages per call, empty queue, against processEvents with Qt's default dispatcher", pump,
-        stockFigure("pump_ns"), "ns", "-");
+    PrintRow("exhaustive run N = 9 from a Start click", figure(ours, "run9_s"), figure(stock, "run9_s"), "s",
+        "<= 0.30 (stretch 0.15)");
+    PrintRow("exhaustive run N = 10 from a Start click", figure(ours, "run10_s"), figure(stock, "run10_s"), "s",
+        "<= 0.30 (stretch 0.15)");
+    PrintRow("exhaustive run N = 9 from a Start click, against the engine alone", figure(ours, "run9_s"),
+        figure(ours, "engine9_s"), "s", "-");
+    PrintRow("exhaustive run N = 10 from a Start click, against the engine alone", figure(ours, "run10_s"),
+        figure(ours, "engine10_s"), "s", "-");
+    PrintRow("PumpMessages per call, empty queue, against processEvents with Qt's default dispatcher",
+        figure(ours, "pump_ns"), figure(stock, "pump_ns"), "ns", "-");
     PrintRow("whole window repainted, each tab on view in turn, against Qt's defaults (shared-memory images on X)",
-        repaint, stockFigure("repaint_ms"), "ms", "-");
+        figure(ours, "repaint_ms"), figure(stock, "repaint_ms"), "ms", "-");
 
     delete form;
     delete quorvel::Counter;
