@@ -253,24 +253,30 @@ void TQuorvelForm::LoadChartSeries()
         if (Chart* chart = findChild<Chart*>(entry[u"chart"].toString()))
             chart->AddSeries(SeriesSettingsFrom(entry));
     }
-    ExhaustiveFlopPoint = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint"));
-    HeuristicFlopPoint = ui->FlopChart->Series(QStringLiteral("HeuristicFlopPoint"));
-    ExhaustiveFlopLine = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopLine"));
-    HeuristicFlopLine = ui->FlopChart->Series(QStringLiteral("HeuristicFlopLine"));
-    ExhaustiveTimePoint = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimePoint"));
-    HeuristicTimePoint = ui->TimeChart->Series(QStringLiteral("HeuristicTimePoint"));
-    ExhaustiveTimeLine = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimeLine"));
-    HeuristicTimeLine = ui->TimeChart->Series(QStringLiteral("HeuristicTimeLine"));
-    ExhaustiveCostBar = ui->CostChart->Series(QStringLiteral("ExhaustiveCostBar"));
-    HeuristicCostBar = ui->CostChart->Series(QStringLiteral("HeuristicCostBar"));
 }
 
 void TQuorvelForm::FillResultsSets()
 {
-    exhaustiveSet_ = { ui->ExhaustiveView, ui->ResetExhaustiveButton, ExhaustiveFlopPoint, ExhaustiveFlopLine,
-        ExhaustiveTimePoint, ExhaustiveTimeLine, ExhaustiveCostBar, clRed };
-    heuristicSet_ = { ui->HeuristicView, ui->ResetHeuristicButton, HeuristicFlopPoint, HeuristicFlopLine,
-        HeuristicTimePoint, HeuristicTimeLine, HeuristicCostBar, clBlue };
+    exhaustiveSet_ = {
+        .list = ui->ExhaustiveView,
+        .resetButton = ui->ResetExhaustiveButton,
+        .flopPoint = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint")),
+        .flopLine = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopLine")),
+        .timePoint = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimePoint")),
+        .timeLine = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimeLine")),
+        .costBar = ui->CostChart->Series(QStringLiteral("ExhaustiveCostBar")),
+        .colour = clRed,
+    };
+    heuristicSet_ = {
+        .list = ui->HeuristicView,
+        .resetButton = ui->ResetHeuristicButton,
+        .flopPoint = ui->FlopChart->Series(QStringLiteral("HeuristicFlopPoint")),
+        .flopLine = ui->FlopChart->Series(QStringLiteral("HeuristicFlopLine")),
+        .timePoint = ui->TimeChart->Series(QStringLiteral("HeuristicTimePoint")),
+        .timeLine = ui->TimeChart->Series(QStringLiteral("HeuristicTimeLine")),
+        .costBar = ui->CostChart->Series(QStringLiteral("HeuristicCostBar")),
+        .colour = clBlue,
+    };
 }
 
 void TQuorvelForm::CentreOnScreen()

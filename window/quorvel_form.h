@@ -112,17 +112,6 @@ private:
     ResultsSet exhaustiveSet_;
     ResultsSet heuristicSet_;
 
-    ChartSeries* ExhaustiveFlopPoint = nullptr;
-    ChartSeries* HeuristicFlopPoint = nullptr;
-    ChartSeries* ExhaustiveFlopLine = nullptr;
-    ChartSeries* HeuristicFlopLine = nullptr;
-    ChartSeries* ExhaustiveTimePoint = nullptr;
-    ChartSeries* HeuristicTimePoint = nullptr;
-    ChartSeries* ExhaustiveTimeLine = nullptr;
-    ChartSeries* HeuristicTimeLine = nullptr;
-    ChartSeries* ExhaustiveCostBar = nullptr;
-    ChartSeries* HeuristicCostBar = nullptr;
-
     // The controls that carry an accelerator, in layout order: the first visible, enabled one takes a letter.
     std::vector<QAbstractButton*> acceleratedControls_;
     bool centred_ = false;
