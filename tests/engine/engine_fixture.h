@@ -115,8 +115,21 @@ protected:
         }
     }
 
-    // Moves the stopwatch's start back, so the run's reading is at least that many seconds.
-    void StartEarlierBy(std::int64_t seconds) { counter_.StartCount -= seconds * counter_.Frequency; }
+    // The nearest-neighbour walk takes 1, 3, 2, 4 and closes at cost 70; the cheapest tours cost 70 too.
+    void UseKnownFourVertexGraph()
+    {
+        UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
+    }
+
+    // Moves the stopwatch's start back at the first pump, once the engine has started it, so the run's
+    // reading is at least that many seconds.
+    void StartEarlierAtTheFirstPump(std::int64_t seconds)
+    {
+        services.onPump = [this, seconds](int pump) {
+            if (pump == 1)
+                counter_.StartCount -= seconds * counter_.Frequency;
+        };
+    }
 
     static constexpr std::int32_t PreviousRunMark = 77;
     RecordingServices services;

@@ -181,10 +181,7 @@ TEST_F(Exhaustive, StopAtTheFirstPumpOffersNothingButStoresTheTime)
 {
     UseCompleteGraph(4, 10);
     services.stopAtPump = 1;
-    services.onPump = [this](int pump) {
-        if (pump == 1)
-            StartEarlierBy(2);
-    };
+    StartEarlierAtTheFirstPump(2);
     RunExhaustive();
 
     EXPECT_EQ(services.pumps, 1);
@@ -203,10 +200,7 @@ TEST_F(Exhaustive, StopAtAnyPumpCountsOnlyWholeComparisons)
         ResetRun();
         UseRandomCompleteGraph(vertexCount, 11);
         services.stopAtPump = stopAt;
-        services.onPump = [this](int pump) {
-            if (pump == 1)
-                StartEarlierBy(1);
-        };
+        StartEarlierAtTheFirstPump(1);
         RunExhaustive();
 
         SCOPED_TRACE(stopAt);

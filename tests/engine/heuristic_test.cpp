@@ -11,7 +11,7 @@ using NearestNeighbour = EngineTest;
 
 TEST_F(NearestNeighbour, TakesHighestNumberedVertexOnTieAndClosesTheTour)
 {
-    UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
+    UseKnownFourVertexGraph();
     RunHeuristic();
 
     EXPECT_TRUE(TourFound);
@@ -27,10 +27,7 @@ TEST_F(NearestNeighbour, TakesHighestNumberedVertexOnTieAndClosesTheTour)
 TEST_F(NearestNeighbour, DeadEndLeavesTheWalkSoFarAndShowsNothing)
 {
     UseEdges(4, { { 1, 2, 10 }, { 1, 3, 20 }, { 1, 4, 30 }, { 3, 4, 5 } });
-    services.onPump = [this](int pump) {
-        if (pump == 1)
-            StartEarlierBy(1);
-    };
+    StartEarlierAtTheFirstPump(1);
     RunHeuristic();
 
     EXPECT_FALSE(TourFound);
@@ -47,10 +44,7 @@ TEST_F(NearestNeighbour, DeadEndLeavesTheWalkSoFarAndShowsNothing)
 TEST_F(NearestNeighbour, MissingClosingEdgeEndsWithoutATourThoughOneExists)
 {
     UseEdges(4, { { 1, 2, 10 }, { 1, 3, 20 }, { 2, 3, 30 }, { 2, 4, 40 }, { 3, 4, 50 } });
-    services.onPump = [this](int pump) {
-        if (pump == 1)
-            StartEarlierBy(1);
-    };
+    StartEarlierAtTheFirstPump(1);
     RunHeuristic();
 
     EXPECT_FALSE(TourFound);
@@ -115,10 +109,7 @@ TEST_F(NearestNeighbour, StopAtTheFirstStepLeavesNothing)
 {
     UseCompleteGraph(5, 9);
     services.stopAtPump = 1;
-    services.onPump = [this](int pump) {
-        if (pump == 1)
-            StartEarlierBy(1);
-    };
+    StartEarlierAtTheFirstPump(1);
     RunHeuristic();
 
     EXPECT_FALSE(TourFound);
@@ -147,10 +138,7 @@ TEST_F(NearestNeighbour, StopAtALaterStepKeepsTheCompletedStepsOnly)
         ResetRun();
         UseCompleteGraph(vertexCount, 9);
         services.stopAtPump = stopAt;
-        services.onPump = [this](int pump) {
-            if (pump == 1)
-                StartEarlierBy(1);
-        };
+        StartEarlierAtTheFirstPump(1);
         RunHeuristic();
 
         SCOPED_TRACE(stopAt);
@@ -168,12 +156,9 @@ TEST_F(NearestNeighbour, StopAtALaterStepKeepsTheCompletedStepsOnly)
 
 TEST_F(NearestNeighbour, StopDuringTheLastPumpStillShowsTheTour)
 {
-    UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
+    UseKnownFourVertexGraph();
     services.stopAtPump = 4;
-    services.onPump = [this](int pump) {
-        if (pump == 1)
-            StartEarlierBy(1);
-    };
+    StartEarlierAtTheFirstPump(1);
     RunHeuristic();
 
     EXPECT_TRUE(StopRequested);
@@ -184,10 +169,10 @@ TEST_F(NearestNeighbour, StopDuringTheLastPumpStillShowsTheTour)
 
 TEST_F(NearestNeighbour, RefillsItsWorkingCopyOnEveryRun)
 {
-    UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
+    UseKnownFourVertexGraph();
     RunHeuristic();
     ResetRun();
-    UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
+    UseKnownFourVertexGraph();
     RunHeuristic();
 
     EXPECT_TRUE(TourFound);
