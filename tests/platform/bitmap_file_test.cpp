@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,10 +13,14 @@
 #include <QTemporaryDir>
 
 #include "platform/bitmap_file.h"
-#include "platform/platform_error.h"
+#include "tests/qt_test_support.h"
 
 namespace quorvel {
 namespace {
+
+using test::CornerPicture;
+using test::MessageOf;
+using test::ReadAll;
 
 // What a reader of the published bitmap format finds in a file, read without Qt's image code.
 struct BitmapFile {
@@ -71,34 +74,6 @@ std::optional<BitmapFile> ReadBitmap(const QByteArray& bytes)
     file.compression = LittleEndian(bytes, 30, 4);
     file.coloursUsed = LittleEndian(bytes, 46, 4);
     return file;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A picture with a different colour in each corner, so that row order and channel order show.
-QImage CornerPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(10, 20, 30));
-    picture.setPixelColor(0, 0, QColor(255, 0, 0));
-    picture.setPixelColor(width - 1, 0, QColor(0, 255, 0));
-    picture.setPixelColor(0, height - 1, QColor(0, 0, 255));
-    picture.setPixelColor(width - 1, height - 1, QColor(200, 100, 50));
-    return picture;
-}
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 // A device that takes the first bytes it is given and then refuses, as a full disk does.

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 
 #include "platform/bitmap_resources.h"
+#include "tests/qt_test_support.h"
 
 namespace {
 
 using quorvel::LoadBitmapResource;
+using quorvel::test::ReadAll;
 
 const QString Bitmaps = QStringLiteral(":/bitmaps");
-
-QByteArray ResourceBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 int LittleEndian16(const QByteArray& bytes, int offset)
 {
@@ -59,7 +52,7 @@ TEST(BitmapResources, GlyphsAreSixteenColourBitmapsOnOlive)
 {
     for (const char* name : { "ADD", "COPY", "SAVE", "START", "STOP", "RETRY" }) {
         SCOPED_TRACE(name);
-        const QByteArray bytes = ResourceBytes(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name));
+        const QByteArray bytes = ReadAll(QStringLiteral(":/bitmaps/") + QString::fromLatin1(name));
         ASSERT_GE(bytes.size(), 54);
         EXPECT_TRUE(bytes.startsWith("BM"));
         EXPECT_EQ(LittleEndian16(bytes, 28), 4); // bits per pixel
@@ -71,7 +64,7 @@ TEST(BitmapResources, GlyphsAreSixteenColourBitmapsOnOlive)
 
 TEST(BitmapResources, MainIconIsOneSixteenColourImageWithAMask)
 {
-    const QByteArray bytes = ResourceBytes(QStringLiteral(":/icons/MAINICON"));
+    const QByteArray bytes = ReadAll(QStringLiteral(":/icons/MAINICON"));
     ASSERT_GE(bytes.size(), 22);
     EXPECT_EQ(LittleEndian16(bytes, 2), 1); // an icon
     EXPECT_EQ(LittleEndian16(bytes, 4), 1); // one image

@@ -171,7 +171,7 @@ TEST_F(PointChart, UserScrollMarksTheChartZoomedAndStopsTheAxesScalingThemselves
     EXPECT_FALSE(chart.IsZoomed());
     const QCPRange automatic = chart.Plot()->yAxis->range();
 
-    Drag(0, -250);
+    test::Drag(chart, QPoint(0, -250));
     EXPECT_TRUE(chart.IsZoomed());
     ASSERT_LT(chart.LeftAxisMinimum(), 0) << "the scroll brings values below 0 into view";
     const QCPRange scrolled = chart.Plot()->yAxis->range();

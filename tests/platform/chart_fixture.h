@@ -11,6 +11,7 @@
 #include <qcustomplot.h>
 
 #include "platform/chart.h"
+#include "tests/qt_test_support.h"
 
 namespace quorvel {
 
@@ -82,17 +83,6 @@ protected:
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
         chart.Plot()->replot();
-    }
-
-    // Drags the plot with the left button from its centre by the given pixels, as a user scrolls it.
-    void Drag(int dx, int dy)
-    {
-        QCustomPlot* plot = chart.Plot();
-        const QPoint from = plot->axisRect()->rect().center();
-        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(plot, from + QPoint(dx / 2, dy / 2));
-        QTest::mouseMove(plot, from + QPoint(dx, dy));
-        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, dy));
     }
 
     Chart chart;

@@ -226,7 +226,7 @@ TEST_F(PointChart, PictureShowsTheUsersScroll)
     exhaustive->AddXY(8, 50, QString(), clRed);
     Show();
     const QImage automatic = chart.Picture();
-    Drag(120, 0);
+    test::Drag(chart, QPoint(120, 0));
     EXPECT_NE(chart.Picture(), automatic);
     chart.UndoZoom();
     EXPECT_EQ(chart.Picture(), automatic);

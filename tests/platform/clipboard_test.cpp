@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -10,32 +8,13 @@
 #include <QTimer>
 
 #include "platform/clipboard.h"
-#include "platform/platform_error.h"
+#include "tests/qt_test_support.h"
 
 namespace quorvel {
 namespace {
 
-// A picture with a different colour in each corner.
-QImage CornerPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(10, 20, 30));
-    picture.setPixelColor(0, 0, QColor(255, 0, 0));
-    picture.setPixelColor(width - 1, 0, QColor(0, 255, 0));
-    picture.setPixelColor(0, height - 1, QColor(0, 0, 255));
-    picture.setPixelColor(width - 1, height - 1, QColor(200, 100, 50));
-    return picture;
-}
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const PlatformError& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using test::CornerPicture;
+using test::MessageOf;
 
 TEST(Clipboard, CopyReplacesEverythingWithThePicture)
 {

@@ -4,23 +4,16 @@
 #include <cstdlib>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 
 #include "platform/jpeg_decoder.h"
+#include "tests/qt_test_support.h"
 
 namespace {
 
 using quorvel::DecodeJpeg;
-
-QByteArray ResourceBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using quorvel::test::ReadAll;
 
 // The largest difference of one colour channel between two pictures of the same size.
 int LargestDifference(const QImage& picture, const QImage& reference)
@@ -37,7 +30,7 @@ int LargestDifference(const QImage& picture, const QImage& reference)
 
 TEST(DecodeJpeg, DecodesTheAboutPicture)
 {
-    const QByteArray bytes = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
+    const QByteArray bytes = ReadAll(QStringLiteral(":/pictures/ABOUT"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.contains("\xFF\xC0")); // baseline frame
     EXPECT_FALSE(bytes.contains("\xFF\xC2")); // no progressive frame
@@ -51,7 +44,7 @@ TEST(DecodeJpeg, DecodesTheAboutPicture)
 
 TEST(DecodeJpeg, CorruptDataGivesANullImage)
 {
-    const QByteArray good = ResourceBytes(QStringLiteral(":/pictures/ABOUT"));
+    const QByteArray good = ReadAll(QStringLiteral(":/pictures/ABOUT"));
     ASSERT_GT(good.size(), 1000);
     QByteArray noisyScan = good;
     for (int i = good.size() / 2; i < good.size() / 2 + 200; ++i)

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/qt_test_support.h"
+
 namespace {
+
+using quorvel::test::ReadAll;
 
 // The files in the folders below that one, as paths relative to it, in order.
 QStringList PicturesUnder(const QString& folder)
@@ -20,12 +23,6 @@ QStringList PicturesUnder(const QString& folder)
     }
     pictures.sort();
     return pictures;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(MakePictures, ReproducesTheCommittedPicturesByteForByte)

@@ -17,9 +17,13 @@
 #include "platform/bitmap_file.h"
 #include "platform/chart.h"
 #include "run_fixture.h"
+#include "tests/qt_test_support.h"
 
 namespace quorvel {
 namespace {
+
+using test::Drag;
+using test::ReadAll;
 
 // What a message box showed before the test closed it.
 struct ShownMessage {
@@ -89,24 +93,6 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         WriteBitmap(chart.Picture(), buffer);
         return buffer.data();
-    }
-
-    static QByteArray ReadAll(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // Drags a chart's plot with the left button, as the user scrolls it.
-    static void Drag(Chart& chart, QPoint by)
-    {
-        QCustomPlot* plot = chart.Plot();
-        plot->replot();
-        const QPoint from = plot->axisRect()->rect().center();
-        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(plot, from + by / 2);
-        QTest::mouseMove(plot, from + by);
-        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, from + by);
     }
 
     QTemporaryDir folder;

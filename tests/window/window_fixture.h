@@ -40,6 +40,15 @@ inline void ResetRunState()
     CounterReleases = 0;
 }
 
+// Closes a modal dialog as its Cancel button does.
+inline void RejectDialog(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,10 +108,7 @@ private:
             return;
         }
         ADD_FAILURE() << "an unexpected modal dialog opened: " << modal->windowTitle().toStdString();
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        RejectDialog(modal);
     }
 
     QTimer modalWatch_;
@@ -122,14 +128,5 @@ public:
 
     QStringList links;
 };
-
-// Closes a modal dialog as its Cancel button does.
-inline void RejectDialog(QWidget* modal)
-{
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->reject();
-    else
-        modal->close();
-}
 
 } // namespace quorvel::test
