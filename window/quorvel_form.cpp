@@ -5,9 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +17,7 @@
 #include "platform/decimal_mark.h"
 #include "platform/jpeg_decoder.h"
 #include "ui_quorvel_form.h"
+#include "window/chart_series_settings.h"
 #include "window/random_graph.h"
 
 namespace quorvel {
@@ -33,43 +31,6 @@ const QList<ResultsColumn> ResultsColumns = { { QStringLiteral("N"), 40 }, { QSt
 QString VertexLabel(int vertex)
 {
     return QStringLiteral("a") + QString::number(vertex);
-}
-
-SeriesKind SeriesKindNamed(const QString& name)
-{
-    if (name == u"line")
-        return SeriesKind::Line;
-    if (name == u"bar")
-        return SeriesKind::Bar;
-    return SeriesKind::Point;
-}
-
-PointMarker PointMarkerNamed(const QString& name)
-{
-    if (name == u"cross")
-        return PointMarker::Cross;
-    if (name == u"diagCross")
-        return PointMarker::DiagCross;
-    return PointMarker::None;
-}
-
-TColor ColourNamed(const QString& name)
-{
-    return name == u"clBlue" ? clBlue : clRed;
-}
-
-SeriesSettings SeriesSettingsFrom(const QJsonObject& entry)
-{
-    SeriesSettings settings;
-    settings.name = entry[u"name"].toString();
-    settings.kind = SeriesKindNamed(entry[u"kind"].toString());
-    settings.title = entry[u"title"].toString();
-    settings.colour = ColourNamed(entry[u"colour"].toString());
-    settings.marker = PointMarkerNamed(entry[u"marker"].toString());
-    settings.inLegend = entry[u"inLegend"].toBool(true);
-    settings.dataSource = entry[u"dataSource"].toString();
-    settings.valueFormat = entry[u"valueFormat"].toString();
-    return settings;
 }
 
 // The page control as the layout draws it: tabs padded as narrowly as its own, so that the five captions fit
@@ -222,14 +183,9 @@ void TQuorvelForm::ShowDecorativePicture()
 
 void TQuorvelForm::LoadChartSeries()
 {
-    QFile file(QStringLiteral(":/window/chart_series.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
-    for (const QJsonValue& value : entries) {
-        const QJsonObject entry = value.toObject();
-        if (Chart* chart = findChild<Chart*>(entry[u"chart"].toString()))
-            chart->AddSeries(SeriesSettingsFrom(entry));
+    for (const ChartSeriesSettings& series : ReadChartSeriesSettings()) {
+        if (Chart* chart = findChild<Chart*>(series.chart))
+            chart->AddSeries(series.settings);
     }
 }
 
