@@ -1,4 +1,4 @@
-// The main window: loading its layout, start-up and close, and the graph grid.
+// The main window: loading its layout, start-up and close, the graph grid and the link labels.
 #include "window/quorvel_form.h"
 
 #include <QAbstractButton>
@@ -16,6 +16,7 @@
 #include "engine/run_state.h"
 #include "platform/decimal_mark.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/shell_open.h"
 #include "ui_quorvel_form.h"
 #include "window/chart_series_settings.h"
 #include "window/random_graph.h"
@@ -31,6 +32,15 @@ const QList<ResultsColumn> ResultsColumns = { { QStringLiteral("N"), 40 }, { QSt
 QString VertexLabel(int vertex)
 {
     return QStringLiteral("a") + QString::number(vertex);
+}
+
+// The mail address that EmailLabel shows (its caption in the layout) and that the mail link opens.
+const QString MailAddress = QStringLiteral("quorvel@example.org");
+
+QString MailLink()
+{
+    // The blanks of the subject stay plain blanks: the link is handed over exactly as written.
+    return QStringLiteral("mailto:") + MailAddress + QStringLiteral("?subject=For the Quorvel");
 }
 
 // The page control as the layout draws it: tabs padded as narrowly as its own, so that the five captions fit
@@ -318,6 +328,15 @@ void TQuorvelForm::NumberSpinEditChange()
 void TQuorvelForm::SameGraphCheckBoxClick()
 {
     ui->NumberSpinEdit->setEnabled(!ui->SameGraphCheckBox->isChecked());
+}
+
+void TQuorvelForm::EmailLabelClick()
+{
+    const QObject* label = sender();
+    if (label == ui->WebSiteLabel)
+        ShellOpen(ui->WebSiteLabel->text());
+    if (label == ui->EmailLabel)
+        ShellOpen(MailLink());
 }
 
 bool TQuorvelForm::event(QEvent* event)

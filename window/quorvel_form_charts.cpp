@@ -1,4 +1,4 @@
-// Chart commands and link labels of the main window.
+// Chart commands of the main window.
 #include "window/quorvel_form.h"
 
 #include <QFileDialog>
@@ -8,21 +8,11 @@
 #include "platform/bitmap_file.h"
 #include "platform/chart.h"
 #include "platform/clipboard.h"
-#include "platform/shell_open.h"
 #include "ui_quorvel_form.h"
 
 namespace quorvel {
 
 namespace {
-
-// The mail address that EmailLabel shows (its caption in the layout) and that the mail link opens.
-const QString MailAddress = QStringLiteral("quorvel@example.org");
-
-QString MailLink()
-{
-    // The blanks of the subject stay plain blanks: the link is handed over exactly as written.
-    return QStringLiteral("mailto:") + MailAddress + QStringLiteral("?subject=For the Quorvel");
-}
 
 // Qt's own save dialog, which also refuses a name in a folder that does not exist, as the window expects.
 class BitmapSaveDialog : public QFileDialog {
@@ -112,15 +102,6 @@ void TQuorvelForm::SaveButton1Click()
             return;
         SaveBitmapFile(target.chart->Picture(), dialog->selectedFiles().first());
     }
-}
-
-void TQuorvelForm::EmailLabelClick()
-{
-    const QObject* label = sender();
-    if (label == ui->WebSiteLabel)
-        ShellOpen(ui->WebSiteLabel->text());
-    if (label == ui->EmailLabel)
-        ShellOpen(MailLink());
 }
 
 } // namespace quorvel
