@@ -11,7 +11,9 @@ namespace quorvel {
 
 namespace {
 
-// The longest tour text: 201 labels of at most four characters.
+// Room for one label's number: any signed 32-bit value.
+constexpr std::size_t LabelDigits = 11;
+// The longest tour text a run shows: 201 labels of at most four characters.
 constexpr std::size_t LongestTourText = (MaxVertices + 1) * 4;
 
 std::array<std::int32_t, MaxVertices + 1> Permutation {};
@@ -19,16 +21,27 @@ TourArray CurrentTour {}; // CurrentTour[1] = 0: no order taken yet in this run
 TourArray CandidateTour {};
 
 WindowServices* Services = nullptr;
-std::string ShownText; // reused for every comparison, so showing a tour allocates nothing
+// Every tour of a run holds vertices 1..N once and vertex 1 again, so all its texts have one length: the string is
+// sized when the run starts, and each comparison writes its labels over the last ones, allocating and copying nothing.
+std::string ShownText;
 
-void AppendTourText(std::string& text, const TourArray& tour, std::int32_t vertexCount)
+// Writes the tour's labels from text on and returns where they end; text must have room for all of them.
+char* WriteTourText(char* text, const TourArray& tour, std::int32_t vertexCount)
 {
     for (std::int32_t position = 1; position <= vertexCount + 1; ++position) {
-        char digits[12];
-        const auto result = std::to_chars(digits, digits + sizeof digits, tour[static_cast<std::size_t>(position)]);
-        text.push_back('a');
-        text.append(digits, result.ptr);
+        *text++ = 'a';
+        text = std::to_chars(text, text + LabelDigits, tour[static_cast<std::size_t>(position)]).ptr;
     }
+    return text;
+}
+
+// The length of every tour text at N vertices: the labels of vertices 1..N and of vertex 1 again.
+std::size_t TourTextLength(std::int32_t vertexCount)
+{
+    std::size_t length = 2;
+    for (std::int32_t vertex = 1; vertex <= vertexCount; ++vertex)
+        length += vertex < 10 ? 2 : vertex < 100 ? 3 : 4;
+    return length;
 }
 
 void Swap(std::int32_t& first, std::int32_t& second)
@@ -105,8 +118,7 @@ void CompareTours()
         TourFound = false;
 
     Services->PumpMessages();
-    ShownText.clear();
-    AppendTourText(ShownText, CurrentTour, vertexCount);
+    WriteTourText(ShownText.data(), CurrentTour, vertexCount);
     Services->ShowTour(ShownText, BestCost);
 }
 
@@ -167,7 +179,8 @@ void RunExhaustive()
     if (Counter != nullptr)
         Counter->Start();
     Services = &CurrentWindowServices();
-    ShownText.reserve(LongestTourText);
+    ShownText.reserve(LongestTourText); // once for the process: no later run allocates for its text
+    ShownText.resize(TourTextLength(VertexCount));
     InitialiseOrders();
     Permute(1);
     // Without a stopwatch the run still searches; it only has no time to store.
@@ -177,10 +190,8 @@ void RunExhaustive()
 
 std::string TourText(const TourArray& tour, std::int32_t vertexCount)
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(vertexCount + 1) * 4);
-    AppendTourText(text, tour, vertexCount);
-    return text;
+    char text[(MaxVertices + 1) * (1 + LabelDigits)];
+    return std::string(text, WriteTourText(text, tour, vertexCount));
 }
 
 } // namespace quorvel
