@@ -3,9 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/run_stopwatch.h"
 #include "engine/window_services.h"
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
 
 namespace quorvel {
 
@@ -176,16 +175,13 @@ void InitialiseOrders()
 
 void RunExhaustive()
 {
-    if (Counter != nullptr)
-        Counter->Start();
+    StartRunStopwatch();
     Services = &CurrentWindowServices();
     ShownText.reserve(LongestTourText); // once for the process: no later run allocates for its text
     ShownText.resize(TourTextLength(VertexCount));
     InitialiseOrders();
     Permute(1);
-    // Without a stopwatch the run still searches; it only has no time to store.
-    if (Counter != nullptr)
-        ElapsedSeconds = ParseDecimal(Counter->ElapsedText(), DecimalMark());
+    StoreRunSeconds();
 }
 
 std::string TourText(const TourArray& tour, std::int32_t vertexCount)

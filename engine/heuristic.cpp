@@ -2,9 +2,8 @@
 
 #include "engine/exhaustive.h"
 #include "engine/run_state.h"
+#include "engine/run_stopwatch.h"
 #include "engine/window_services.h"
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
 
 namespace quorvel {
 
@@ -106,13 +105,10 @@ bool WalkAndClose(std::int32_t vertexCount)
 
 void RunHeuristic()
 {
-    if (Counter != nullptr)
-        Counter->Start();
-    if (!WalkAndClose(VertexCount))
-        return;
-    // Without a stopwatch the run still walks; it only has no time to store.
-    if (Counter != nullptr)
-        ElapsedSeconds = ParseDecimal(Counter->ElapsedText(), DecimalMark());
+    StartRunStopwatch();
+    // A walk ended by a stop request stores no time.
+    if (WalkAndClose(VertexCount))
+        StoreRunSeconds();
 }
 
 } // namespace quorvel
