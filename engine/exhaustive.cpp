@@ -19,6 +19,7 @@ std::array<std::int32_t, MaxVertices + 1> Permutation {};
 TourArray CurrentTour {}; // CurrentTour[1] = 0: no order taken yet in this run
 TourArray CandidateTour {};
 
+// The services installed when the run starts, which the whole search calls.
 WindowServices* Services = nullptr;
 // Every tour of a run holds vertices 1..N once and vertex 1 again, so all its texts have one length: the string is
 // sized when the run starts, and each comparison writes its labels over the last ones, allocating and copying nothing.

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::int32_t StoppedStep = -1;
 
+// The services installed when the run starts, which the whole walk calls.
+WindowServices* Services = nullptr;
+
 // The walk's copy of Graph: the column of every vertex left is struck out, so it is never a candidate again.
 CostMatrix WorkGraph {};
 
@@ -34,7 +37,7 @@ void StrikeOutColumn(std::int32_t column, std::int32_t vertexCount)
 // equals; -1 on a stop request, vertex 1 (with TourFound false) when there is none.
 std::int32_t NearestVertex(std::int32_t current)
 {
-    CurrentWindowServices().PumpMessages();
+    Services->PumpMessages();
     if (StopRequested)
         return StoppedStep;
 
@@ -75,9 +78,8 @@ void CloseTour(std::int32_t last, std::int32_t vertexCount)
     }
     BestCost = WrappingSum(BestCost, closing);
     BestTour[static_cast<std::size_t>(vertexCount + 1)] = 1;
-    WindowServices& services = CurrentWindowServices();
-    services.PumpMessages();
-    services.ShowTour(TourText(BestTour, vertexCount), BestCost);
+    Services->PumpMessages();
+    Services->ShowTour(TourText(BestTour, vertexCount), BestCost);
 }
 
 // Walks from vertex 1 and closes the tour; false when a stop request ended the walk.
@@ -106,6 +108,7 @@ bool WalkAndClose(std::int32_t vertexCount)
 void RunHeuristic()
 {
     StartRunStopwatch();
+    Services = &CurrentWindowServices();
     // A walk ended by a stop request stores no time.
     if (WalkAndClose(VertexCount))
         StoreRunSeconds();
