@@ -1,19 +1,16 @@
 #include "engine/exhaustive.h"
 
-#include <charconv>
+#include <string>
 #include <utility>
 
+#include "engine/run_state.h"
 #include "engine/run_stopwatch.h"
+#include "engine/tour_text.h"
 #include "engine/window_services.h"
 
 namespace quorvel {
 
 namespace {
-
-// Room for one label's number: any signed 32-bit value.
-constexpr std::size_t LabelDigits = 11;
-// The longest tour text a run shows: 201 labels of at most four characters.
-constexpr std::size_t LongestTourText = (MaxVertices + 1) * 4;
 
 std::array<std::int32_t, MaxVertices + 1> Permutation {};
 TourArray CurrentTour {}; // CurrentTour[1] = 0: no order taken yet in this run
@@ -24,25 +21,6 @@ WindowServices* Services = nullptr;
 // Every tour of a run holds vertices 1..N once and vertex 1 again, so all its texts have one length: the string is
 // sized when the run starts, and each comparison writes its labels over the last ones, allocating and copying nothing.
 std::string ShownText;
-
-// Writes the tour's labels from text on and returns where they end; text must have room for all of them.
-char* WriteTourText(char* text, const TourArray& tour, std::int32_t vertexCount)
-{
-    for (std::int32_t position = 1; position <= vertexCount + 1; ++position) {
-        *text++ = 'a';
-        text = std::to_chars(text, text + LabelDigits, tour[static_cast<std::size_t>(position)]).ptr;
-    }
-    return text;
-}
-
-// The length of every tour text at N vertices: the labels of vertices 1..N and of vertex 1 again.
-std::size_t TourTextLength(std::int32_t vertexCount)
-{
-    std::size_t length = 2;
-    for (std::int32_t vertex = 1; vertex <= vertexCount; ++vertex)
-        length += vertex < 10 ? 2 : vertex < 100 ? 3 : 4;
-    return length;
-}
 
 void Swap(std::int32_t& first, std::int32_t& second)
 {
@@ -183,12 +161,6 @@ void RunExhaustive()
     InitialiseOrders();
     Permute(1);
     StoreRunSeconds();
-}
-
-std::string TourText(const TourArray& tour, std::int32_t vertexCount)
-{
-    char text[(MaxVertices + 1) * (1 + LabelDigits)];
-    return std::string(text, WriteTourText(text, tour, vertexCount));
 }
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "engine/heuristic.h"
 
-#include "engine/exhaustive.h"
 #include "engine/run_state.h"
 #include "engine/run_stopwatch.h"
+#include "engine/tour_text.h"
 #include "engine/window_services.h"
 
 namespace quorvel {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/exhaustive.h"
+#include "engine/tour_text.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

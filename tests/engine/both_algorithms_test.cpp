@@ -3,6 +3,7 @@
 
 #include "engine/exhaustive.h"
 #include "engine/heuristic.h"
+#include "engine/tour_text.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorvel::test {
