@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/window_services.h"
 #include "platform/decimal_mark.h"
 #include "platform/number_text.h"
+#include "tests/engine/test_graphs.h"
 
 // Outside an anonymous namespace, so the compiler cannot see every implementation and turn the minimal copy's calls
 // into direct ones: both searches call their sink through a virtual call, as the engine calls the window.
@@ -214,20 +214,8 @@ struct RunOutcome {
     }
 };
 
-void UseRandomCompleteGraph(std::int32_t vertexCount)
-{
-    std::mt19937 generator(12345);
-    std::uniform_int_distribution<std::int32_t> cost(6, 999);
-    for (auto& row : quorvel::Graph)
-        row.fill(quorvel::NoEdge);
-    for (std::int32_t from = 1; from <= vertexCount; ++from) {
-        for (std::int32_t to = from + 1; to <= vertexCount; ++to) {
-            quorvel::Graph[from][to] = cost(generator);
-            quorvel::Graph[to][from] = quorvel::Graph[from][to];
-        }
-    }
-    quorvel::VertexCount = vertexCount;
-}
+// The same random graph in every run of the benchmark.
+constexpr std::uint32_t GraphSeed = 12345;
 
 // What the window does before every run.
 void PrepareRun()
@@ -276,7 +264,7 @@ double Median(std::vector<double> values)
 // Runs the engine and the minimal copy in turn, alternating which goes first, and prints the medians per Permute.
 bool CompareWithMinimalCopy(std::int32_t vertexCount, int rounds, CountingServices& services)
 {
-    UseRandomCompleteGraph(vertexCount);
+    quorvel::test::UseRandomCompleteGraph(vertexCount, GraphSeed);
     const auto perPermute = [vertexCount](const RunOutcome& run) {
         return run.seconds * 1e9 / static_cast<double>(PermuteCalls(vertexCount));
     };
@@ -307,7 +295,7 @@ bool CompareWithMinimalCopy(std::int32_t vertexCount, int rounds, CountingServic
 
 void BenchHeuristic(std::int32_t vertexCount, int runs)
 {
-    UseRandomCompleteGraph(vertexCount);
+    quorvel::test::UseRandomCompleteGraph(vertexCount, GraphSeed);
     const Clock::time_point start = Clock::now();
     for (int run = 0; run < runs; ++run) {
         PrepareRun();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 
 #include "engine/run_state.h"
 #include "engine/window_services.h"
+#include "tests/engine/test_graphs.h"
 
 namespace quorvel::test {
 
@@ -38,13 +38,6 @@ public:
     std::function<void(int pump)> onPump;
 };
 
-// An edge between two vertices with the same cost both ways.
-struct Edge {
-    std::int32_t from;
-    std::int32_t to;
-    std::int32_t cost;
-};
-
 // Resets the run state the way the window does before a run, and supplies the stopwatch and services.
 class EngineTest : public ::testing::Test {
 protected:
@@ -70,55 +63,6 @@ protected:
         Counter = &counter_;
         SetWindowServices(&services);
         UseVertices(MinVertices);
-    }
-
-    // N vertices with no edges at all.
-    void UseVertices(std::int32_t vertexCount)
-    {
-        VertexCount = vertexCount;
-        for (auto& row : Graph)
-            row.fill(NoEdge);
-    }
-
-    // N vertices, each pair joined both ways with the same cost.
-    void UseCompleteGraph(std::int32_t vertexCount, std::int32_t cost)
-    {
-        UseVertices(vertexCount);
-        for (std::int32_t from = 1; from <= vertexCount; ++from) {
-            for (std::int32_t to = 1; to <= vertexCount; ++to) {
-                if (from != to)
-                    Graph[from][to] = cost;
-            }
-        }
-    }
-
-    void UseEdges(std::int32_t vertexCount, const std::vector<Edge>& edges)
-    {
-        UseVertices(vertexCount);
-        for (const Edge& edge : edges) {
-            Graph[edge.from][edge.to] = edge.cost;
-            Graph[edge.to][edge.from] = edge.cost;
-        }
-    }
-
-    // A symmetric graph with random costs 6..999, as the window generates them.
-    void UseRandomCompleteGraph(std::int32_t vertexCount, std::uint32_t seed)
-    {
-        UseVertices(vertexCount);
-        std::mt19937 generator(seed);
-        std::uniform_int_distribution<std::int32_t> cost(6, 999);
-        for (std::int32_t from = 1; from <= vertexCount; ++from) {
-            for (std::int32_t to = from + 1; to <= vertexCount; ++to) {
-                Graph[from][to] = cost(generator);
-                Graph[to][from] = Graph[from][to];
-            }
-        }
-    }
-
-    // The nearest-neighbour walk takes 1, 3, 2, 4 and closes at cost 70; the cheapest tours cost 70 too.
-    void UseKnownFourVertexGraph()
-    {
-        UseEdges(4, { { 1, 2, 10 }, { 1, 3, 10 }, { 1, 4, 20 }, { 2, 3, 15 }, { 2, 4, 25 }, { 3, 4, 30 } });
     }
 
     // Moves the stopwatch's start back at the first pump, once the engine has started it, so the run's

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "engine/exhaustive.h"
