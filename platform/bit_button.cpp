@@ -55,25 +55,33 @@ QString BitButton::GlyphFolder() const
 
 void BitButton::LoadGlyph()
 {
-    enabledGlyph_ = {};
-    disabledGlyph_ = {};
-    const QPixmap bitmap = LoadBitmapResource(glyphFolder_, glyphName_);
-    if (bitmap.isNull()) {
-        setIcon(QIcon());
-        update();
-        return;
-    }
+    // Glyphs made once per folder and name: the style's pixmap cache keys on each pixmap, so fresh copies at
+    // every switch (Start and Stop at every run) would pile up there.
+    const QString key = glyphFolder_ + u'/' + glyphName_.toLower();
+    auto made = madeGlyphs_.find(key);
+    if (made == madeGlyphs_.end())
+        made = madeGlyphs_.insert(key, MakeGlyphs(LoadBitmapResource(glyphFolder_, glyphName_)));
+    enabledGlyph_ = made->enabled;
+    disabledGlyph_ = made->disabled;
+    if (!made->icon.isNull())
+        setIconSize(enabledGlyph_.size());
+    setIcon(made->icon);
+    update();
+}
+
+BitButton::Glyphs BitButton::MakeGlyphs(const QPixmap& bitmap)
+{
+    Glyphs made;
+    if (bitmap.isNull())
+        return made;
     // Two glyphs side by side: normal, then disabled.
     const QImage glyphs = WithBackgroundTransparent(bitmap);
     const int half = glyphs.width() / 2;
-    enabledGlyph_ = QPixmap::fromImage(glyphs.copy(0, 0, half, glyphs.height()));
-    disabledGlyph_ = QPixmap::fromImage(glyphs.copy(half, 0, half, glyphs.height()));
-    QIcon icon;
-    icon.addPixmap(enabledGlyph_, QIcon::Normal);
-    icon.addPixmap(disabledGlyph_, QIcon::Disabled);
-    setIconSize(enabledGlyph_.size());
-    setIcon(icon);
-    update();
+    made.enabled = QPixmap::fromImage(glyphs.copy(0, 0, half, glyphs.height()));
+    made.disabled = QPixmap::fromImage(glyphs.copy(half, 0, half, glyphs.height()));
+    made.icon.addPixmap(made.enabled, QIcon::Normal);
+    made.icon.addPixmap(made.disabled, QIcon::Disabled);
+    return made;
 }
 
 QPixmap BitButton::ShownGlyph() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -34,12 +36,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Glyphs {
+        QPixmap enabled;
+        QPixmap disabled;
+        QIcon icon; // null when the resource does not exist
+    };
     void LoadGlyph();
+    static Glyphs MakeGlyphs(const QPixmap& bitmap);
 
     QString glyphFolder_;
     QString glyphName_;
     QPixmap enabledGlyph_;
     QPixmap disabledGlyph_;
+    QHash<QString, Glyphs> madeGlyphs_; // by folder and lower-case resource name
 };
 
 } // namespace quorvel

@@ -44,10 +44,11 @@ DecimalDigits RoundToSignificant(long double value)
     return parts;
 }
 
-std::string FixedText(const DecimalDigits& parts, char decimalMark)
+std::string FixedText(const DecimalDigits& parts, std::string_view decimalMark)
 {
     if (parts.exponent < 0) {
-        std::string text { '0', decimalMark };
+        std::string text = "0";
+        text += decimalMark;
         text.append(static_cast<std::size_t>(-parts.exponent - 1), '0');
         text += parts.digits;
         return text;
@@ -58,16 +59,16 @@ std::string FixedText(const DecimalDigits& parts, char decimalMark)
         text.append(integerDigits - parts.digits.size(), '0');
         return text;
     }
-    text.push_back(decimalMark);
+    text += decimalMark;
     text += parts.digits.substr(integerDigits);
     return text;
 }
 
-std::string ScientificText(const DecimalDigits& parts, char decimalMark)
+std::string ScientificText(const DecimalDigits& parts, std::string_view decimalMark)
 {
     std::string text(1, parts.digits[0]);
     if (parts.digits.size() > 1) {
-        text.push_back(decimalMark);
+        text += decimalMark;
         text += parts.digits.substr(1);
     }
     text.push_back('E');
@@ -77,7 +78,7 @@ std::string ScientificText(const DecimalDigits& parts, char decimalMark)
 
 } // namespace
 
-std::string FormatGeneral(long double value, char decimalMark)
+std::string FormatGeneral(long double value, std::string_view decimalMark)
 {
     if (value == 0)
         return "0";
@@ -89,12 +90,17 @@ std::string FormatGeneral(long double value, char decimalMark)
     return parts.negative ? "-" + magnitude : magnitude;
 }
 
-double ParseDecimal(const std::string& text, char decimalMark)
+double ParseDecimal(const std::string& text, std::string_view decimalMark)
 {
-    std::string plain = text;
-    for (char& character : plain) {
-        if (character == decimalMark)
-            character = '.';
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (!decimalMark.empty() && text.compare(at, decimalMark.size(), decimalMark) == 0) {
+            plain.push_back('.');
+            at += decimalMark.size();
+        } else {
+            plain.push_back(text[at++]);
+        }
     }
     double value = 0.0;
     const char* first = plain.data();

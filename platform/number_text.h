@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
 // "%g" text with 15 significant digits: fixed from 0.0001 up to 15 integer digits, else d.dddEx; no trailing zeros.
-std::string FormatGeneral(long double value, char decimalMark);
+// The decimal mark is one character as UTF-8, of one byte or more.
+std::string FormatGeneral(long double value, std::string_view decimalMark);
 
 // Decimal text (as FormatGeneral writes it, or plain digits) back to the nearest double.
-double ParseDecimal(const std::string& text, char decimalMark);
+double ParseDecimal(const std::string& text, std::string_view decimalMark);
 
 } // namespace quorvel

@@ -1,8 +1,11 @@
 // Chart commands of the main window.
 #include "window/quorvel_form.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/bitmap_file.h"
@@ -30,6 +33,14 @@ public:
 
     void accept() override
     {
+        // Qt's dialog reads quoted parts of a typed name as a list of names and would save under one of them.
+        const auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameBox && nameBox->text().contains(u'"')) {
+            QMessageBox::warning(this, windowTitle(),
+                tr("%1\nThe file name is not valid.\nA file name cannot contain a quotation mark (\").")
+                    .arg(nameBox->text()));
+            return;
+        }
         const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty()) {
             const QFileInfo file(chosen.first());
@@ -43,6 +54,53 @@ public:
         }
         QFileDialog::accept();
     }
+
+protected:
+    // Escape from the keyboard cancels when it is let go, not when it goes down. A tool that sends a key's
+    // release to the window that has the focus by then (as xdotool does) would send it elsewhere once the
+    // dialog had closed on the press; the key would stay down on the display and its repeats would close
+    // every later dialog at once. A press made up in the program (no key code) has no release to wait for.
+    void keyPressEvent(QKeyEvent* key) override
+    {
+        if (key->matches(QKeySequence::Cancel) && key->nativeScanCode() != 0) {
+            key->accept();
+            if (!key->isAutoRepeat())
+                escapeDown_ = true;
+            return;
+        }
+        QFileDialog::keyPressEvent(key);
+    }
+
+    // The release goes to the control with the focus, which may keep it; so it is watched for on its way.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && escapeDown_ && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Cancel) && !key->isAutoRepeat()) {
+                escapeDown_ = false;
+                reject();
+                return true;
+            }
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        escapeDown_ = false; // only a press made while the dialog is open may cancel it
+        qApp->installEventFilter(this);
+        QFileDialog::showEvent(event);
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        qApp->removeEventFilter(this);
+        QFileDialog::hideEvent(event);
+    }
+
+private:
+    bool escapeDown_ = false;
 };
 
 // The window's one save dialog, made the first time it is needed and kept with the window from then on.

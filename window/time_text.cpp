@@ -73,17 +73,19 @@ bool AtLeastTenThousand(const RoundedValue& rounded)
     return rounded.count >= scale;
 }
 
-std::string FixedText(const RoundedValue& rounded, char decimalMark)
+std::string FixedText(const RoundedValue& rounded, std::string_view decimalMark)
 {
     std::int64_t units = rounded.count;
     for (int place = rounded.place; place > -Decimals; --place)
         units *= 10;
     std::string decimals = std::to_string(units % DecimalUnitsPerOne);
     decimals.insert(0, static_cast<std::size_t>(Decimals) - decimals.size(), '0');
-    return std::to_string(units / DecimalUnitsPerOne) + decimalMark + decimals;
+    std::string text = std::to_string(units / DecimalUnitsPerOne);
+    text += decimalMark;
+    return text + decimals;
 }
 
-std::string ScientificText(const RoundedValue& rounded, char decimalMark)
+std::string ScientificText(const RoundedValue& rounded, std::string_view decimalMark)
 {
     const std::string digits = std::to_string(rounded.count);
     const int exponent = rounded.place + static_cast<int>(digits.size()) - 1;
@@ -92,13 +94,13 @@ std::string ScientificText(const RoundedValue& rounded, char decimalMark)
         following.pop_back();
     std::string text(1, digits[0]);
     if (!following.empty()) {
-        text.push_back(decimalMark);
+        text += decimalMark;
         text += following;
     }
     return text + 'E' + std::to_string(exponent);
 }
 
-std::string MagnitudeText(double magnitude, char decimalMark)
+std::string MagnitudeText(double magnitude, std::string_view decimalMark)
 {
     if (magnitude == 0.0)
         return FixedText(RoundedValue {}, decimalMark);
@@ -108,7 +110,7 @@ std::string MagnitudeText(double magnitude, char decimalMark)
 
 } // namespace
 
-std::string TimeText(double seconds, char decimalMark)
+std::string TimeText(double seconds, std::string_view decimalMark)
 {
     if (std::isnan(seconds))
         return "NAN";

@@ -9,7 +9,7 @@ namespace {
 
 class Stopwatch : public ::testing::Test {
 protected:
-    void TearDown() override { SetDecimalMark('.'); }
+    void TearDown() override { SetDecimalMark("."); }
 };
 
 TEST_F(Stopwatch, ReadsZeroBeforeTheFirstStart)
@@ -34,8 +34,8 @@ TEST_F(Stopwatch, TwoReadingsAfterOneStartNeverDecrease)
     counter.Start();
     EXPECT_EQ(counter.Frequency, 1'000'000'000);
     const std::int64_t startCount = counter.StartCount;
-    const double first = ParseDecimal(counter.ElapsedText(), '.');
-    const double second = ParseDecimal(counter.ElapsedText(), '.');
+    const double first = ParseDecimal(counter.ElapsedText(), ".");
+    const double second = ParseDecimal(counter.ElapsedText(), ".");
     EXPECT_GE(first, 0.0);
     EXPECT_GE(second, first);
     EXPECT_EQ(counter.StartCount, startCount);
@@ -46,20 +46,25 @@ TEST_F(Stopwatch, MeasuresFromTheRecordedStart)
     TCounter counter;
     counter.Start();
     counter.StartCount -= 2 * counter.Frequency + counter.Frequency / 4;
-    const double seconds = ParseDecimal(counter.ElapsedText(), '.');
+    const double seconds = ParseDecimal(counter.ElapsedText(), ".");
     EXPECT_GE(seconds, 2.25);
     EXPECT_LT(seconds, 60.0);
 }
 
 TEST_F(Stopwatch, WritesTheRegionalDecimalMark)
 {
-    SetDecimalMark(',');
-    TCounter counter;
-    counter.Start();
-    counter.StartCount -= counter.Frequency / 4 + 1;
-    const std::string text = counter.ElapsedText();
-    EXPECT_EQ(text.substr(0, 3), "0,2") << text;
-    EXPECT_GE(ParseDecimal(text, ','), 0.25);
+    // A comma, and the mark of ps_AF, U+066B, which is two bytes in UTF-8.
+    for (const std::string mark : { ",", "\u066B" }) {
+        SetDecimalMark(mark);
+        TCounter counter;
+        counter.Start();
+        counter.StartCount -= counter.Frequency / 4 + 1;
+        const std::string text = counter.ElapsedText();
+        EXPECT_EQ(text.substr(0, 2 + mark.size()), "0" + mark + "2") << text;
+        const double seconds = ParseDecimal(text, mark);
+        EXPECT_GE(seconds, 0.25) << text;
+        EXPECT_LT(seconds, 60.0) << text;
+    }
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <qcustomplot.h>
@@ -277,6 +281,142 @@ TEST_F(ChartCommands, TheDialogRefusesAFolderThatDoesNotExist)
     EXPECT_TRUE(refusal.text.contains(missing)) << refusal.text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(ChartCommands, ANameWithQuotationMarksIsRefusedRatherThanReadAsAListOfNames)
+{
+    const QString typed = QStringLiteral("a \"q\" b.bmp");
+    ShownMessage refusal;
+    SaveAsNext(typed, nullptr, [&] {
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            refusal = { box->windowTitle(), box->text(), true };
+            box->accept();
+            // The dialog stays open with the name as typed; the user then cancels it.
+            OnNextModal([typed](QWidget* dialog) {
+                EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), typed);
+                test::RejectDialog(dialog);
+            });
+        });
+    });
+    Ui().SaveButton1->click();
+    ASSERT_TRUE(refusal.shown);
+    EXPECT_TRUE(refusal.text.startsWith(typed + u'\n')) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("quotation mark"))) << refusal.text.toStdString();
+    EXPECT_EQ(FilesInFolder(), QStringList()) << "neither q.bmp nor anything else";
+}
+
+TEST_F(ChartCommands, EscapeCancelsTheDialogAndTheNextClickOpensItAgain)
+{
+    // Key code 9 is Escape on an X keyboard; events made up in the program carry none.
+    const auto keyboardEscape
+        = [](QEvent::Type type) { return QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, 0); };
+    struct Way {
+        const char* name;
+        std::function<void(QWidget* dialog, QWidget* focus)> send;
+    };
+    const Way ways[] = {
+        { "a keyboard's press and release",
+            [&](QWidget* dialog, QWidget* focus) {
+                QKeyEvent press = keyboardEscape(QEvent::KeyPress);
+                QApplication::sendEvent(focus, &press);
+                // Still open, so a tool that sends the release to the window with the focus sends it here.
+                EXPECT_TRUE(dialog->isVisible()) << "closed on the press";
+                QKeyEvent release = keyboardEscape(QEvent::KeyRelease);
+                QApplication::sendEvent(focus, &release);
+            } },
+        { "QTest::keyClick", [](QWidget*, QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); } },
+        { "a posted press",
+            [](QWidget*, QWidget* focus) {
+                QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            } },
+    };
+    ShowSheet(Ui().FlopSheet);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool sent = false;
+        OnNextModal([&](QWidget* modal) {
+            qobject_cast<QFileDialog*>(modal)->setDirectory(folder.path());
+            const bool focused = QTest::qWaitFor([modal] {
+                const QWidget* focus = QApplication::focusWidget();
+                return focus && focus->window() == modal;
+            });
+            if (!focused) {
+                ADD_FAILURE() << "the focus did not reach the dialog";
+                test::RejectDialog(modal);
+                return;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            way.send(modal, focus);
+            sent = true;
+        });
+        QTest::mouseClick(Ui().SaveButton1, Qt::LeftButton);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        Reactivate();
+        bool opened = false;
+        OnNextModal([&](QWidget* modal) {
+            opened = true;
+            QTest::qWait(100); // time for anything still queued to close it
+            EXPECT_TRUE(modal->isVisible());
+            test::RejectDialog(modal);
+        });
+        QTest::mouseClick(Ui().SaveButton1, Qt::LeftButton);
+        EXPECT_TRUE(opened);
+        Reactivate();
+    }
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+// On a real X display, with a tool that sends the press to the window with the focus through the display
+// and the release straight to the window it was told (xdotool key --window).
+using SaveDialogOnDisplay = ChartCommands;
+
+TEST_F(SaveDialogOnDisplay, AnEscapeFromXdotoolLeavesNoKeyDownToCloseTheNextDialog)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs an X display; run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "needs xdotool";
+    // Runs xdotool to its end while the window goes on handling its messages, as it would for any program.
+    const auto runXdotool = [&xdotool](const QStringList& arguments) {
+        QProcess tool;
+        QEventLoop running;
+        QObject::connect(&tool, &QProcess::finished, &running, &QEventLoop::quit);
+        QObject::connect(&tool, &QProcess::errorOccurred, &running, &QEventLoop::quit);
+        QTimer::singleShot(10000, &running, &QEventLoop::quit);
+        tool.start(xdotool, arguments);
+        running.exec();
+        EXPECT_EQ(tool.state(), QProcess::NotRunning) << "xdotool did not finish";
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    };
+    // The display's own focus, which decides how xdotool sends a key: through the display while the
+    // window it names has it, straight to that window otherwise.
+    const auto focusOnDisplay = [&](QWidget* dialog) {
+        runXdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog->winId()) });
+    };
+    ShowSheet(Ui().FlopSheet);
+    OnNextModal([&](QWidget* modal) {
+        focusOnDisplay(modal);
+        // The release a tenth of a second after the press, as a slower tool or a busy machine sends it.
+        runXdotool({ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"),
+            QStringLiteral("--window"), QString::number(modal->winId()), QStringLiteral("Escape") });
+    });
+    QTest::mouseClick(Ui().SaveButton1, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Escape cancelled the dialog";
+    Reactivate();
+    QTest::qWait(1000); // longer than the display waits before it repeats a key held down
+    bool stayedOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        focusOnDisplay(modal);
+        QTest::qWait(500); // a held Escape repeats many times meanwhile
+        stayedOpen = modal->isVisible();
+        test::RejectDialog(modal);
+    });
+    QTest::mouseClick(Ui().SaveButton1, Qt::LeftButton);
+    EXPECT_TRUE(stayedOpen) << "the next dialog was closed at once";
 }
 
 TEST_F(ChartCommands, AFileThatCannotBeCreatedIsShownInAMessageBoxCaptionedQuorvel)

@@ -110,11 +110,11 @@ TEST_F(Lifecycle, CloseEndsTheMessageLoop)
 
 TEST_F(Lifecycle, LocaleChangeReadsTheDecimalMarkAgain)
 {
-    SetDecimalMark('#');
+    SetDecimalMark("#");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(form.get(), &change);
-    EXPECT_NE(DecimalMark(), '#');
-    SetDecimalMark('.');
+    EXPECT_NE(DecimalMark(), "#");
+    SetDecimalMark(".");
 }
 
 } // namespace

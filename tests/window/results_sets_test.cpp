@@ -42,7 +42,7 @@ class ResultsSets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDecimalMark('.');
+        SetDecimalMark(".");
         set.list = &list;
         set.resetButton = &resetButton;
         set.flopPoint = flopChart.AddSeries(Settings("FlopPoint", SeriesKind::Point));
@@ -129,10 +129,13 @@ TEST_F(ResultsSets, WrappedNegativeCountIsFiledAndPlottedAsItIs)
 
 TEST_F(ResultsSets, TimeColumnUsesTheRegionalDecimalMark)
 {
-    SetDecimalMark(',');
+    SetDecimalMark(",");
     FileResult(set, 5, 20, 1.23456, 50);
-    SetDecimalMark('.');
+    SetDecimalMark("\u066B"); // the mark of ps_AF, two bytes in UTF-8
+    FileResult(set, 6, 20, 1.23456, 50);
+    SetDecimalMark(".");
     EXPECT_EQ(list.RowTexts(0).at(2), QStringLiteral("1,2350"));
+    EXPECT_EQ(list.RowTexts(1).at(2), QStringLiteral("1\u066B2350"));
 }
 
 TEST_F(ResultsSets, EveryVertexCountFromFourToTwoHundredHasItsRowAndPoints)

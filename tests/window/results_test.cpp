@@ -1,12 +1,32 @@
 // Results filed from runs in the real main window: Add, Auto, the two sets and their Reset buttons.
 #include "run_fixture.h"
 
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's run-time library; the compiler ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace quorvel {
 namespace {
 
 using test::HookedServices;
 using test::KnownCosts;
 using test::PostClick;
+
+// The bytes that the program holds allocated on the heap now, from the allocator's own count.
+std::size_t LiveHeapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 struct SetControls {
     ResultsList* list;
@@ -187,6 +207,25 @@ TEST_F(Results, AutoBeforeTheFirstRunLeavesAddDisabled)
     Click(Ui().AutoCheckBox);
     Click(Ui().AutoCheckBox);
     EXPECT_FALSE(Ui().AddButton->isEnabled());
+}
+
+TEST_F(Results, ManyAutoRunsAtOneVertexCountKeepTheHeapFlat)
+{
+    // Each run files over the same N, so nothing that the user can see grows; neither may what the window holds.
+    constexpr int WarmUpRuns = 50;
+    constexpr int MeasuredRuns = 200;
+    constexpr std::size_t AllowedBytesPerRun = 1024;
+    UseFourVertexGraph(KnownCosts);
+    Click(Ui().AutoCheckBox);
+    for (int run = 0; run < WarmUpRuns; ++run)
+        Start();
+    const std::size_t before = LiveHeapBytes();
+    for (int run = 0; run < MeasuredRuns; ++run)
+        Start();
+    const std::size_t after = LiveHeapBytes();
+    EXPECT_EQ(Ui().HeuristicView->ItemCount(), 1);
+    EXPECT_LT(after, before + MeasuredRuns * AllowedBytesPerRun)
+        << "grew by " << (after - before) / MeasuredRuns << " bytes a run";
 }
 
 } // namespace

@@ -60,19 +60,26 @@ TEST_F(RunControl, EveryRunStartsItsCountsAfresh)
     EXPECT_EQ(Ui().CostEdit->text(), QStringLiteral("70"));
 }
 
-TEST_F(RunControl, CommaAsDecimalMarkShowsAndPlotsTheTime)
+TEST_F(RunControl, RegionalDecimalMarkShowsAndPlotsTheTime)
 {
-    SetDecimalMark(',');
     Click(Ui().AutoCheckBox);
     SelectExhaustive();
-    StartNewGraph(8);
-    SetDecimalMark('.');
-    const QString time = Ui().TimeEdit->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d{4} sec$")).match(time).hasMatch()) << time.toStdString();
-    EXPECT_NE(time, QStringLiteral("0,0000 sec"));
-    ChartSeries* timePoint = Ui().TimeChart->Series(QStringLiteral("ExhaustiveTimePoint"));
-    ASSERT_EQ(timePoint->Count(), 1);
-    EXPECT_GT(timePoint->YValue(0), 0.0);
+    // A comma, and the mark of ps_AF, U+066B, which is two bytes in UTF-8.
+    for (const char* mark : { ",", "\u066B" }) {
+        SCOPED_TRACE(mark);
+        SetDecimalMark(mark);
+        StartNewGraph(8);
+        SetDecimalMark(".");
+        const QString time = Ui().TimeEdit->text();
+        const QString pattern = QStringLiteral("^\\d+") + QString::fromUtf8(mark) + QStringLiteral("\\d{4} sec$");
+        EXPECT_TRUE(QRegularExpression(pattern).match(time).hasMatch()) << time.toStdString();
+        EXPECT_NE(time, QStringLiteral("0") + QString::fromUtf8(mark) + QStringLiteral("0000 sec"));
+        ASSERT_EQ(Ui().ExhaustiveView->ItemCount(), 1);
+        EXPECT_EQ(Ui().ExhaustiveView->RowTexts(0).at(2) + QStringLiteral(" sec"), time);
+        ChartSeries* timePoint = Ui().TimeChart->Series(QStringLiteral("ExhaustiveTimePoint"));
+        ASSERT_EQ(timePoint->Count(), 1);
+        EXPECT_GT(timePoint->YValue(0), 0.0);
+    }
 }
 
 TEST_F(RunControl, NoClosedTourBeepsOnceAndOffersNothingToAdd)

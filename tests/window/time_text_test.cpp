@@ -15,17 +15,18 @@ class TimeTextTable : public ::testing::TestWithParam<TimeCase> { };
 
 TEST_P(TimeTextTable, RoundsOnceAndWritesFourDecimals)
 {
-    EXPECT_EQ(TimeText(GetParam().seconds, '.'), GetParam().text);
+    EXPECT_EQ(TimeText(GetParam().seconds, "."), GetParam().text);
 }
 
-TEST_P(TimeTextTable, PutsTheCommaInPlaceOfThePoint)
+TEST_P(TimeTextTable, PutsTheRegionalMarkInPlaceOfThePoint)
 {
-    std::string expected = GetParam().text;
-    for (char& character : expected) {
-        if (character == '.')
-            character = ',';
+    // A comma, and the mark of ps_AF, U+066B, which is two bytes in UTF-8.
+    for (const std::string mark : { ",", "\u066B" }) {
+        std::string expected = GetParam().text;
+        if (const std::size_t point = expected.find('.'); point != std::string::npos)
+            expected.replace(point, 1, mark);
+        EXPECT_EQ(TimeText(GetParam().seconds, mark), expected);
     }
-    EXPECT_EQ(TimeText(GetParam().seconds, ','), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeTextTable,
@@ -42,9 +43,11 @@ INSTANTIATE_TEST_SUITE_P(More, TimeTextTable,
 
 TEST(TimeText, UsesTheRegionalDecimalMark)
 {
-    SetDecimalMark(',');
+    SetDecimalMark(",");
     EXPECT_EQ(TimeText(1.23456), "1,2350");
-    SetDecimalMark('.');
+    SetDecimalMark("\u066B");
+    EXPECT_EQ(TimeText(1.23456), "1\u066B2350");
+    SetDecimalMark(".");
     EXPECT_EQ(TimeText(1.23456), "1.2350");
 }
 

@@ -60,6 +60,7 @@ protected:
         modalWatch_.start();
         form = std::make_unique<TQuorvelForm>();
         form->show();
+        form->activateWindow(); // on a display without a window manager nothing else gives it the focus
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -80,6 +81,7 @@ protected:
     // Makes the window active again, as the desktop does when a dialog over it has closed.
     void Reactivate()
     {
+        form->activateWindow();
         QApplication::setActiveWindow(form.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
