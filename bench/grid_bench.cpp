@@ -1,7 +1,10 @@
 // Times the matrix grid at its largest, 201 x 201, written as the window writes a new graph (the sizes, every label
 // row and column cleared and labelled, then each cell one at a time in the order the pairs are drawn, each number
-// turned into text as it goes), and the first paint after it; beside a stock view filled in bulk with the same texts.
+// turned into text as it goes), and the first paint after it; beside a stock view over a plain model filled in bulk
+// with the same texts. Both start from a graph of 4 vertices, as after a small run, and from one of 200, as when
+// the same N is run again.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -35,6 +38,16 @@ void WriteLikeTheWindow(quorvel::StringGrid& grid, const CostTable& table)
     }
 }
 
+struct Figures {
+    std::vector<double> fill, paint, stockFill, stockPaint;
+};
+
+void PrintRows(const std::string& name, const Figures& figures)
+{
+    PrintRow((name + ": fill").c_str(), Median(figures.fill), Median(figures.stockFill), "ms", "at most 2x");
+    PrintRow((name + ": first paint").c_str(), Median(figures.paint), Median(figures.stockPaint), "ms", "at most 1x");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,41 +67,53 @@ int main(int argc, char** argv)
     stock.show();
     const PaintCount gridPaints(grid.viewport());
     const PaintCount stockPaints(stock.viewport());
-    Settle(gridPaints);
-    Settle(stockPaints);
 
     constexpr int Vertices = 200;
-    constexpr int Rounds = 31;
+    constexpr int Rounds = 41;
     const CostTable small(4, 1);
-    std::vector<double> fill, paint, stockFill, stockPaint;
-    for (int round = 0; round < Rounds + 1; ++round) {
-        const CostTable table(Vertices, 100 + round);
-        // Each starts from the grid of a small graph, as after a run at N = 4.
-        grid.SetColCount(5);
-        grid.SetRowCount(5);
-        stock.Model().Fill(small);
-        Settle(gridPaints);
-        Settle(stockPaints);
-
-        auto start = Clock::now();
-        WriteLikeTheWindow(grid, table);
-        const double filled = MillisecondsSince(start);
-        const double painted = MillisecondsToPaint(gridPaints);
-
-        start = Clock::now();
-        stock.Model().Fill(table);
-        const double stockFilled = MillisecondsSince(start);
-        const double stockPainted = MillisecondsToPaint(stockPaints);
-        if (round == 0)
-            continue; // warm-up
-        fill.push_back(filled);
-        paint.push_back(painted);
-        stockFill.push_back(stockFilled);
-        stockPaint.push_back(stockPainted);
+    Figures afterSmall, again;
+    for (int round = 0; round <= Rounds; ++round) {
+        for (Figures* figures : { &afterSmall, &again }) {
+            if (figures == &afterSmall) {
+                WriteLikeTheWindow(grid, small);
+                stock.Model().Fill(small);
+            }
+            Settle(gridPaints);
+            Settle(stockPaints);
+            const CostTable table(Vertices, 100 + round);
+            const auto timeOurs = [&] {
+                const auto start = Clock::now();
+                WriteLikeTheWindow(grid, table);
+                const double filled = MillisecondsSince(start);
+                const double painted = MillisecondsToPaint(gridPaints);
+                if (round > 0) { // the first round warms up
+                    figures->fill.push_back(filled);
+                    figures->paint.push_back(painted);
+                }
+            };
+            const auto timeStock = [&] {
+                const auto start = Clock::now();
+                stock.Model().Fill(table);
+                const double filled = MillisecondsSince(start);
+                const double painted = MillisecondsToPaint(stockPaints);
+                if (round > 0) {
+                    figures->stockFill.push_back(filled);
+                    figures->stockPaint.push_back(painted);
+                }
+            };
+            // Taking turns at going first, so that neither always finds the caches as the other left them.
+            if (round % 2) {
+                timeOurs();
+                timeStock();
+            } else {
+                timeStock();
+                timeOurs();
+            }
+        }
     }
     std::printf("grid 201 x 201 against a stock QTableView filled in bulk, medians of %d rounds (%s)\n", Rounds,
         qPrintable(QApplication::platformName()));
-    PrintRow("BuildGraph N = 200: fill", Median(fill), Median(stockFill), "ms", "at most 2x");
-    PrintRow("BuildGraph N = 200: first paint", Median(paint), Median(stockPaint), "ms", "at most 1x");
+    PrintRows("BuildGraph N = 200 after N = 4", afterSmall);
+    PrintRows("BuildGraph N = 200 again", again);
     return 0;
 }

@@ -27,10 +27,10 @@ public:
         std::mt19937 generator(seed);
         std::uniform_int_distribution<std::int32_t> draw(1, 994);
         for (int row = 1; row <= vertices; ++row) {
-            At(row, row) = -1;
+            Entry(row, row) = -1;
             for (int column = row + 1; column <= vertices; ++column) {
                 const std::int32_t drawn = draw(generator);
-                At(row, column) = At(column, row) = drawn % 21 == 0 ? -1 : drawn + 5;
+                Entry(row, column) = Entry(column, row) = drawn % 21 == 0 ? -1 : drawn + 5;
             }
         }
     }
@@ -39,7 +39,7 @@ public:
     std::int32_t At(int row, int column) const { return values_[std::size_t(row) * (vertices_ + 1) + column]; }
 
 private:
-    std::int32_t& At(int row, int column) { return values_[std::size_t(row) * (vertices_ + 1) + column]; }
+    std::int32_t& Entry(int row, int column) { return values_[std::size_t(row) * (vertices_ + 1) + column]; }
 
     int vertices_;
     std::vector<std::int32_t> values_;
@@ -51,15 +51,21 @@ public:
     // Takes the vertex labels and every entry as decimal text, between one reset's begin and end.
     void Fill(const CostTable& table)
     {
+        Fill(table.Vertices(), [&table](int row, int column) { return table.At(row, column); });
+    }
+
+    // The same for n vertices whose entry [row][column], from 1, entry(row, column) gives.
+    template <typename Entry> void Fill(int n, Entry&& entry)
+    {
         beginResetModel();
-        size_ = table.Vertices();
+        size_ = n;
         labels_.assign(size_, QString());
         texts_.assign(std::size_t(size_) * size_, QString());
         for (int i = 0; i < size_; ++i)
             labels_[i] = QStringLiteral("a") + QString::number(i + 1);
         for (int row = 0; row < size_; ++row)
             for (int column = 0; column < size_; ++column)
-                texts_[std::size_t(row) * size_ + column] = QString::number(table.At(row + 1, column + 1));
+                texts_[std::size_t(row) * size_ + column] = QString::number(entry(row + 1, column + 1));
         endResetModel();
     }
 
@@ -124,7 +130,8 @@ inline double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Handles pending events until a widget has been painted and a further round paints it no more; the time it took.
+// Handles pending events until a widget has been painted and a further round paints it no more.
+// The milliseconds it took.
 inline double MillisecondsToPaint(const PaintCount& count)
 {
     const auto start = Clock::now();
