@@ -1,35 +1,51 @@
-// Times the matrix grid at its largest, 201 x 201, written the way the window builds a graph: sizes, then
-// every label row and column cleared and labelled, then 40,000 cells one at a time; then the repaint.
-#include <chrono>
+// Times the matrix grid at its largest, 201 x 201, written as the window writes a new graph (the sizes, every label
+// row and column cleared and labelled, then each cell one at a time in the order the pairs are drawn, each number
+// turned into text as it goes), and the first paint after it; beside a stock view over a plain model filled in bulk
+// with the same texts. Both start from a graph of 4 vertices, as after a small run, and from one of 200, as when
+// the same N is run again.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
+#include "bench/bench_table.h"
+#include "bench/stock_grid.h"
 #include "platform/string_grid.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace quorvel::bench;
 
-double MillisecondsSince(Clock::time_point start)
+void WriteLikeTheWindow(quorvel::StringGrid& grid, const CostTable& table)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void BuildLikeTheWindow(quorvel::StringGrid& grid, int vertices, int round)
-{
-    grid.SetColCount(vertices + 1);
-    grid.SetRowCount(vertices + 1);
-    for (int i = 1; i <= vertices; ++i) {
+    const int n = table.Vertices();
+    grid.SetColCount(n + 1);
+    grid.SetRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
         const QString label = QStringLiteral("a") + QString::number(i);
         grid.ClearRow(i);
         grid.SetCell(0, i, label);
         grid.ClearCol(i);
         grid.SetCell(i, 0, label);
     }
-    for (int row = 1; row <= vertices; ++row)
-        for (int column = 1; column <= vertices; ++column)
-            grid.SetCell(column, row, QString::number((row * 7 + column * 13 + round) % 994 + 6));
+    for (int row = 1; row <= n; ++row) {
+        grid.SetCell(row, row, QString::number(table.At(row, row)));
+        for (int column = row + 1; column <= n; ++column) {
+            grid.SetCell(column, row, QString::number(table.At(row, column)));
+            grid.SetCell(row, column, QString::number(table.At(column, row)));
+        }
+    }
+}
+
+struct Figures {
+    std::vector<double> fill, paint, stockFill, stockPaint;
+};
+
+void PrintRows(const std::string& name, const Figures& figures)
+{
+    PrintRow((name + ": fill").c_str(), Median(figures.fill), Median(figures.stockFill), "ms", "at most 2x");
+    PrintRow((name + ": first paint").c_str(), Median(figures.paint), Median(figures.stockPaint), "ms", "at most 1x");
 }
 
 } // namespace
@@ -39,28 +55,65 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quorvel::StringGrid grid;
-    grid.resize(472, 337);
-    grid.show();
-    QApplication::processEvents();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
 
-    constexpr int Rounds = 20;
-    double writing = 0, painting = 0, slowestWrite = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        grid.SetColCount(5); // as after a run with a small N
-        grid.SetRowCount(5);
-        QApplication::processEvents();
-        const auto start = Clock::now();
-        BuildLikeTheWindow(grid, 200, round);
-        const double written = MillisecondsSince(start);
-        const auto paintStart = Clock::now();
-        QApplication::processEvents();
-        painting += MillisecondsSince(paintStart);
-        writing += written;
-        slowestWrite = std::max(slowestWrite, written);
+    quorvel::StringGrid grid;
+    grid.setFont(font);
+    grid.setGeometry(0, 0, 472, 337);
+    StockGridView stock(font);
+    stock.setGeometry(500, 0, 472, 337);
+    grid.show();
+    stock.show();
+    const PaintCount gridPaints(grid.viewport());
+    const PaintCount stockPaints(stock.viewport());
+
+    constexpr int Vertices = 200;
+    constexpr int Rounds = 41;
+    const CostTable small(4, 1);
+    Figures afterSmall, again;
+    for (int round = 0; round <= Rounds; ++round) {
+        for (Figures* figures : { &afterSmall, &again }) {
+            if (figures == &afterSmall) {
+                WriteLikeTheWindow(grid, small);
+                stock.Model().Fill(small);
+            }
+            Settle(gridPaints);
+            Settle(stockPaints);
+            const CostTable table(Vertices, 100 + round);
+            const auto timeOurs = [&] {
+                const auto start = Clock::now();
+                WriteLikeTheWindow(grid, table);
+                const double filled = MillisecondsSince(start);
+                const double painted = MillisecondsToPaint(gridPaints);
+                if (round > 0) { // the first round warms up
+                    figures->fill.push_back(filled);
+                    figures->paint.push_back(painted);
+                }
+            };
+            const auto timeStock = [&] {
+                const auto start = Clock::now();
+                stock.Model().Fill(table);
+                const double filled = MillisecondsSince(start);
+                const double painted = MillisecondsToPaint(stockPaints);
+                if (round > 0) {
+                    figures->stockFill.push_back(filled);
+                    figures->stockPaint.push_back(painted);
+                }
+            };
+            // Taking turns at going first, so that neither always finds the caches as the other left them.
+            if (round % 2) {
+                timeOurs();
+                timeStock();
+            } else {
+                timeStock();
+                timeOurs();
+            }
+        }
     }
-    std::printf("grid 201 x 201, 40,000 cells and 400 lines cleared: %.2f ms to write (slowest %.2f ms), "
-                "%.2f ms to repaint, averages over %d builds\n",
-        writing / Rounds, slowestWrite, painting / Rounds, Rounds);
+    std::printf("grid 201 x 201 against a stock QTableView filled in bulk, medians of %d rounds (%s)\n", Rounds,
+        qPrintable(QApplication::platformName()));
+    PrintRows("BuildGraph N = 200 after N = 4", afterSmall);
+    PrintRows("BuildGraph N = 200 again", again);
     return 0;
 }

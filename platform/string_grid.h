@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTableView>
 
@@ -9,6 +10,8 @@ class StringGridModel;
 
 // A string grid whose first row and column are fixed header cells that stay in place while the view
 // scrolls; cells are addressed as (column, row) from 0, and the user cannot edit or resize them.
+// Writing a cell only stores its text: the view hears of every change since it last did at once, before the
+// window's next paint or when the event loop next runs, whichever comes first.
 class StringGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(int colCount READ ColCount WRITE SetColCount)
@@ -24,7 +27,7 @@ public:
     void SetColCount(int count);
     void SetRowCount(int count);
 
-    // A cell outside the grid reads empty, and writing it changes nothing.
+    // A cell outside the grid reads empty, and writing it changes nothing; a cell reads what was last written.
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
     // Blanks every cell of a whole row or column.
@@ -35,13 +38,20 @@ public:
     static constexpr int DefaultRowHeight = 20;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PaintCorner(QWidget* corner);
+    // After the first change since the view was last told, here in this cell: makes sure it is told before
+    // it next paints.
+    void AwaitAnnouncement(int column, int row);
+    void AnnounceChanges();
 
     StringGridModel* model_;
     QWidget* corner_ = nullptr;
+    QPointer<QWidget> watchedWindow_;
+    bool announcementPosted_ = false;
 };
 
 } // namespace quorvel

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionHeader>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "platform/string_grid.h"
 
@@ -172,6 +178,216 @@ TEST(StringGrid, HeadersPaintOnlyTheirCellsAndLeaveTheGridBackgroundBeyond)
         EXPECT_EQ(row.pixelColor(x, 10), base) << "header row at x " << x;
     for (int y : { 85, 150, column.height() - 2 })
         EXPECT_EQ(column.pixelColor(15, y), base) << "header column at y " << y;
+}
+
+// Counts the paint events that reach a widget, and those that came before a given moment.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(StringGrid, WritesAreToldToTheViewOnceJustBeforeTheWindowNextPaints)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new StringGrid;
+    auto* label = new QLabel(QStringLiteral("beside the grid"));
+    layout->addWidget(grid);
+    layout->addWidget(label);
+    window.resize(472, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const PaintCount cellPaints(grid->viewport());
+    QSignalSpy cells(grid->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy labels(grid->model(), &QAbstractItemModel::headerDataChanged);
+    int paintsWhenTold = -1;
+    QObject::connect(
+        grid->model(), &QAbstractItemModel::dataChanged, grid, [&] { paintsWhenTold = cellPaints.paints; });
+
+    Fill(*grid, 200);
+    EXPECT_EQ(cells.count(), 0) << "a write only stores its text";
+    EXPECT_EQ(labels.count(), 0);
+    EXPECT_EQ(grid->Cell(200, 200), QStringLiteral("200200")) << "what was written reads back at once";
+
+    // Another widget of the window repainted at once paints the window, and the grid with it: told just before.
+    label->repaint();
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(paintsWhenTold, 0);
+    EXPECT_GE(cellPaints.paints, 1);
+    const auto changed = cells.first();
+    EXPECT_EQ(changed.at(0).toModelIndex(), grid->model()->index(0, 0));
+    EXPECT_EQ(changed.at(1).toModelIndex(), grid->model()->index(199, 199));
+    EXPECT_EQ(labels.count(), 2) << "one for each header";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cells.count(), 1) << "told once";
+
+    // The same labels written again are repainted, though the headers have nothing new to hear.
+    const PaintCount labelPaints(grid->horizontalHeader()->viewport());
+    grid->ClearRow(0);
+    for (int i = 1; i <= 200; ++i)
+        grid->SetCell(i, 0, Label(i));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return labelPaints.paints > 0; }));
+    EXPECT_EQ(labels.count(), 2);
+}
+
+TEST(StringGrid, AGridThatIsNotPaintedIsToldWhenTheEventLoopNextRuns)
+{
+    StringGrid grid;
+    QSignalSpy cells(grid.model(), &QAbstractItemModel::dataChanged);
+    grid.SetCell(2, 3, QStringLiteral("x"));
+    grid.SetCell(4, 1, QStringLiteral("y"));
+    EXPECT_EQ(cells.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells.first().at(0).toModelIndex(), grid.model()->index(0, 1));
+    EXPECT_EQ(cells.first().at(1).toModelIndex(), grid.model()->index(2, 3));
+
+    // Cells cut off before the view is told are left out of what it hears.
+    grid.SetCell(4, 4, QStringLiteral("z"));
+    grid.SetCell(1, 1, QStringLiteral("w"));
+    grid.SetColCount(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cells.count(), 2);
+    EXPECT_EQ(cells.last().at(1).toModelIndex(), grid.model()->index(3, 1));
+}
+
+// The fixed cells as they were drawn before the grid painted them itself: stock headers and corner button
+// styled by these sheets, and the corner's text drawn by the style. Styled so, the headers kept the font they
+// had when first shown, not the grid's; the grid's font is given to them here, as the grid now draws them in it.
+const QString OldFixedCellStyle
+    = QStringLiteral("%1::section { background-color: palette(button); color: palette(button-text); "
+                     "border: none; border-right: 1px solid palette(dark); "
+                     "border-bottom: 1px solid palette(dark); padding-left: 2px; }");
+const QString OldHeaderStyle = QStringLiteral("QHeaderView { background-color: palette(base); border: none; }")
+    + OldFixedCellStyle.arg(QStringLiteral("QHeaderView"));
+
+class OldCorner : public QObject {
+public:
+    explicit OldCorner(StringGrid& grid)
+        : grid_(grid)
+        , corner_(grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        corner_->setStyleSheet(OldFixedCellStyle.arg(QStringLiteral("QTableCornerButton")));
+        corner_->setFont(grid.font());
+        corner_->installEventFilter(this); // installed last, so it paints instead of the grid's own
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader option;
+        option.initFrom(corner_);
+        option.state |= QStyle::State_Enabled;
+        option.rect = corner_->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = grid_.Cell(0, 0);
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QPainter painter(corner_);
+        corner_->style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+        return true;
+    }
+
+private:
+    StringGrid& grid_;
+    QAbstractButton* corner_;
+};
+
+void DrawFixedCellsTheOldWay(StringGrid& grid, const QFont& font)
+{
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        auto* header = new QHeaderView(orientation);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultSectionSize(orientation == Qt::Horizontal ? 30 : 20);
+        header->setMinimumSectionSize(1);
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        header->setTextElideMode(Qt::ElideNone);
+        header->setStyleSheet(OldHeaderStyle);
+        header->setFont(font);
+        if (orientation == Qt::Horizontal) {
+            grid.setHorizontalHeader(header);
+            header->setFixedHeight(20);
+        } else {
+            grid.setVerticalHeader(header);
+            header->setFixedWidth(30);
+        }
+    }
+}
+
+// The number of pixels in which two pictures of the same size differ.
+int DifferingPixels(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    const QImage a = one.convertToFormat(QImage::Format_RGB32), b = other.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+TEST(StringGrid, FixedCellsLookExactlyAsTheStyleDrewThem)
+{
+    struct Case {
+        const char* name;
+        int vertices;
+        QString corner;
+        QString longLabel;
+        bool scrolled;
+    };
+    const Case cases[] = {
+        { "four vertices, the rest of the headers empty", 4, QString(), QString(), false },
+        { "a text in the corner and a label too long for its cell", 4, QStringLiteral("c"),
+            QStringLiteral("a long label"), false },
+        { "two hundred vertices", 200, QString(), QString(), false },
+        { "scrolled part way", 200, QString(), QString(), true },
+    };
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    for (const Case& test : cases) {
+        StringGrid ours, old;
+        ours.setFont(font);
+        old.setFont(font);
+        DrawFixedCellsTheOldWay(old, font);
+        const OldCorner oldCorner(old);
+        for (StringGrid* grid : { &ours, &old }) {
+            Fill(*grid, test.vertices);
+            grid->SetCell(0, 0, test.corner);
+            if (!test.longLabel.isEmpty()) {
+                grid->SetCell(2, 0, test.longLabel);
+                grid->SetCell(0, 2, test.longLabel);
+            }
+            grid->resize(472, 337);
+            grid->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
+            QCoreApplication::processEvents();
+            if (test.scrolled) {
+                grid->horizontalScrollBar()->setValue(57);
+                grid->verticalScrollBar()->setValue(101);
+                QCoreApplication::processEvents();
+            }
+        }
+        const QImage shown = ours.grab().toImage(), drawnTheOldWay = old.grab().toImage();
+        EXPECT_EQ(DifferingPixels(shown, drawnTheOldWay), 0) << test.name;
+        if (HasFailure()) {
+            shown.save(QStringLiteral("string_grid_ours.png"));
+            drawnTheOldWay.save(QStringLiteral("string_grid_old.png"));
+            return;
+        }
+    }
 }
 
 } // namespace
