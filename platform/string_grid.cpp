@@ -336,6 +336,7 @@ StringGrid::StringGrid(QWidget* parent)
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_)
         corner_->installEventFilter(this);
+    MakeFirstCellCurrent();
 }
 
 int StringGrid::ColCount() const
@@ -351,11 +352,21 @@ int StringGrid::RowCount() const
 void StringGrid::SetColCount(int count)
 {
     model_->Resize(std::max(count, 1), model_->Rows());
+    MakeFirstCellCurrent();
 }
 
 void StringGrid::SetRowCount(int count)
 {
     model_->Resize(model_->Columns(), std::max(count, 1));
+    MakeFirstCellCurrent();
+}
+
+void StringGrid::MakeFirstCellCurrent()
+{
+    // Cell (1, 1) is the view's first item; the current cell is also the selection, and so drawn as selected.
+    const QModelIndex first = model_->index(0, 0);
+    if (first.isValid())
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
 }
 
 QString StringGrid::Cell(int column, int row) const

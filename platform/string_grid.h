@@ -21,7 +21,7 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
 
     // Counts include the fixed row and column; a count below 1 is taken as 1. Cells that remain keep their
-    // text, and those cut off are gone.
+    // text, and those cut off are gone. The first cell that is not fixed becomes the current cell, at start too.
     int ColCount() const;
     int RowCount() const;
     void SetColCount(int count);
@@ -43,6 +43,8 @@ protected:
 
 private:
     void PaintCorner(QWidget* corner);
+    // Makes cell (1, 1) the current and selected cell, where the grid has cells that are not fixed.
+    void MakeFirstCellCurrent();
     // After the first change since the view was last told, here in this cell: makes sure it is told before
     // it next paints.
     void AwaitAnnouncement(int column, int row);

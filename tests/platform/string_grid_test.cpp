@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QImage>
@@ -62,6 +65,58 @@ TEST(StringGrid, CellsAreAddressedColumnThenRowWithTheFixedOnesInTheHeaders)
     grid.SetCell(-1, 1, QStringLiteral("outside"));
     EXPECT_TRUE(grid.Cell(5, 1).isEmpty());
     EXPECT_TRUE(grid.Cell(1, -1).isEmpty());
+}
+
+// The current cell as (column, row) of the grid, or (-1, -1) when there is none.
+std::pair<int, int> CurrentCell(const StringGrid& grid)
+{
+    const QModelIndex current = grid.currentIndex();
+    if (!current.isValid())
+        return { -1, -1 };
+    return { current.column() + 1, current.row() + 1 };
+}
+
+TEST(StringGrid, TheFirstCellThatIsNotFixedIsCurrentAndSelectedAtStartAndAfterEverySize)
+{
+    StringGrid grid;
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(CurrentCell(grid), std::make_pair(1, 1));
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()));
+    // Drawn as selected: the empty cell is filled with the highlight, whether or not the grid has the focus.
+    const QRect cell = grid.visualRect(grid.currentIndex());
+    const QRgb shown = grid.viewport()->grab(cell).toImage().pixel(cell.width() / 2, cell.height() / 2);
+    const auto nearHighlight = [shown, &grid](QPalette::ColorGroup group) {
+        const QColor highlight = grid.palette().color(group, QPalette::Highlight);
+        // The style may shade its selection by a step or two.
+        return std::abs(qRed(shown) - highlight.red()) <= 3 && std::abs(qGreen(shown) - highlight.green()) <= 3
+            && std::abs(qBlue(shown) - highlight.blue()) <= 3;
+    };
+    EXPECT_TRUE(nearHighlight(QPalette::Active) || nearHighlight(QPalette::Inactive)) << std::hex << shown;
+
+    // Moving changes it, and the selection goes with it.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(CurrentCell(grid), std::make_pair(2, 2));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList { grid.currentIndex() });
+
+    struct Case {
+        int columns;
+        int rows;
+        std::pair<int, int> current;
+    };
+    const Case cases[] = { { 201, 201, { 1, 1 } }, { 3, 3, { 1, 1 } }, { 5, 2, { 1, 1 } }, { 1, 5, { -1, -1 } } };
+    for (const Case& size : cases) {
+        grid.setCurrentIndex(grid.model()->index(grid.model()->rowCount() - 1, grid.model()->columnCount() - 1));
+        grid.SetColCount(size.columns);
+        grid.SetRowCount(size.rows);
+        EXPECT_EQ(CurrentCell(grid), size.current) << size.columns << " x " << size.rows;
+        if (size.current.first > 0) {
+            EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList { grid.currentIndex() });
+        }
+    }
 }
 
 TEST(StringGrid, ClearRowAndClearColBlankWholeLinesOnly)
