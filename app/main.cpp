@@ -10,9 +10,9 @@
 
 #include <xcb/xproto.h>
 
+#include "base/decimal_mark.h"
 #include "engine/run_state.h"
 #include "platform/application.h"
-#include "platform/decimal_mark.h"
 #include "window/quorvel_form.h"
 
 namespace quorvel {

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/decimal_mark.h"
+#include "base/number_text.h"
 #include "bench/bench_table.h"
 #include "engine/exhaustive.h"
 #include "engine/heuristic.h"
 #include "engine/run_state.h"
 #include "engine/window_services.h"
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
 #include "tests/engine/test_graphs.h"
 
 // Outside an anonymous namespace, so the compiler cannot see every implementation and turn the minimal copy's calls

@@ -1,8 +1,8 @@
 #include "engine/run_stopwatch.h"
 
+#include "base/decimal_mark.h"
+#include "base/number_text.h"
 #include "engine/run_state.h"
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include "engine/time_count.h"
 
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
-#include "platform/performance_counter.h"
+#include "base/decimal_mark.h"
+#include "base/number_text.h"
+#include "base/performance_counter.h"
 
 namespace quorvel {
 

@@ -13,8 +13,8 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include "base/decimal_mark.h"
 #include "engine/run_state.h"
-#include "platform/decimal_mark.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/shell_open.h"
 #include "ui_quorvel_form.h"

@@ -1,7 +1,7 @@
 #include "window/random_graph.h"
 
+#include "base/random_generator.h"
 #include "engine/run_state.h"
-#include "platform/random_generator.h"
 
 namespace quorvel {
 

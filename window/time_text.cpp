@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/decimal_mark.h"
+#include "base/decimal_mark.h"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/decimal_mark.h"
+#include "base/number_text.h"
 #include "engine/time_count.h"
-#include "platform/decimal_mark.h"
-#include "platform/number_text.h"
 
 namespace quorvel {
 namespace {

@@ -2,7 +2,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "platform/decimal_mark.h"
+#include "base/decimal_mark.h"
 #include "window_fixture.h"
 
 namespace quorvel {

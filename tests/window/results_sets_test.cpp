@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "base/decimal_mark.h"
 #include "engine/run_state.h"
-#include "platform/decimal_mark.h"
 #include "window/results_sets.h"
 #include "window/time_text.h"
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "base/decimal_mark.h"
 #include "platform/application.h"
-#include "platform/decimal_mark.h"
 #include "run_fixture.h"
 
 namespace quorvel {

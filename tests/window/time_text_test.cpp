@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/decimal_mark.h"
+#include "base/decimal_mark.h"
 #include "window/time_text.h"
 
 namespace quorvel {

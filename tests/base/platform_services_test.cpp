@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/decimal_mark.h"
-#include "platform/performance_counter.h"
-#include "platform/random_generator.h"
+#include "base/decimal_mark.h"
+#include "base/performance_counter.h"
+#include "base/random_generator.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/random_generator.h"
+#include "base/random_generator.h"
 
 #include <chrono>
 #include <random>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
+#include "base/number_text.h"
 
 namespace quorvel {
 namespace {

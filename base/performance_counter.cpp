@@ -1,4 +1,4 @@
-#include "platform/performance_counter.h"
+#include "base/performance_counter.h"
 
 #include <time.h>
 

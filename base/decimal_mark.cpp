@@ -1,4 +1,4 @@
-#include "platform/decimal_mark.h"
+#include "base/decimal_mark.h"
 
 #include <clocale>
 #include <cstring>
