@@ -12,38 +12,6 @@ constexpr int SignificantDigits = 15;
 // Fixed notation holds from 10^-4 up to values with this many integer digits.
 constexpr int SmallestFixedExponent = -4;
 
-struct DecimalDigits {
-    bool negative = false;
-    std::string digits; // significant digits, trailing zeros dropped, at least one
-    int exponent = 0; // power of ten of the first digit
-};
-
-// Splits the value rounded to 15 significant digits into its digits and exponent; to_chars is exact.
-DecimalDigits RoundToSignificant(long double value)
-{
-    char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, SignificantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-
-    DecimalDigits parts;
-    std::size_t position = 0;
-    if (text[position] == '-') {
-        parts.negative = true;
-        ++position;
-    }
-    const std::size_t exponentMark = text.find('e');
-    for (; position < exponentMark; ++position) {
-        if (text[position] != '.')
-            parts.digits.push_back(text[position]);
-    }
-    std::from_chars(text.data() + exponentMark + 1 + (text[exponentMark + 1] == '+' ? 1 : 0), text.data() + text.size(),
-        parts.exponent);
-    while (parts.digits.size() > 1 && parts.digits.back() == '0')
-        parts.digits.pop_back();
-    return parts;
-}
-
 std::string FixedText(const DecimalDigits& parts, std::string_view decimalMark)
 {
     if (parts.exponent < 0) {
@@ -78,13 +46,39 @@ std::string ScientificText(const DecimalDigits& parts, std::string_view decimalM
 
 } // namespace
 
+DecimalDigits RoundToSignificant(long double value, int significantDigits)
+{
+    char buffer[64];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+    DecimalDigits parts;
+    std::size_t position = 0;
+    if (text[position] == '-') {
+        parts.negative = true;
+        ++position;
+    }
+    const std::size_t exponentMark = text.find('e');
+    for (; position < exponentMark; ++position) {
+        if (text[position] != '.')
+            parts.digits.push_back(text[position]);
+    }
+    std::from_chars(text.data() + exponentMark + 1 + (text[exponentMark + 1] == '+' ? 1 : 0), text.data() + text.size(),
+        parts.exponent);
+    return parts;
+}
+
 std::string FormatGeneral(long double value, std::string_view decimalMark)
 {
     if (value == 0)
         return "0";
     if (!std::isfinite(value))
         return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    const DecimalDigits parts = RoundToSignificant(value);
+    DecimalDigits parts = RoundToSignificant(value, SignificantDigits);
+    // "%g" writes no trailing zeros.
+    while (parts.digits.size() > 1 && parts.digits.back() == '0')
+        parts.digits.pop_back();
     const bool fixed = parts.exponent >= SmallestFixedExponent && parts.exponent < SignificantDigits;
     const std::string magnitude = fixed ? FixedText(parts, decimalMark) : ScientificText(parts, decimalMark);
     return parts.negative ? "-" + magnitude : magnitude;

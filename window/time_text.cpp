@@ -1,46 +1,22 @@
 #include "window/time_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "base/decimal_mark.h"
+#include "base/number_text.h"
 
 namespace quorvel {
 
 namespace {
 
+// The magnitude is held as its first 18 significant digits, rounded to nearest, before it is rounded once.
 constexpr int HeldDigits = 18;
 constexpr int KeptSignificantDigits = 4;
 constexpr int Decimals = 4;
 constexpr std::int64_t DecimalUnitsPerOne = 10'000; // one unit is 10^-Decimals
-
-struct HeldValue {
-    std::string digits; // the first 18 significant digits of the magnitude
-    int exponent = 0; // power of ten of the first digit
-};
-
-// The magnitude's first 18 significant digits, rounded to nearest; to_chars is exact.
-HeldValue HoldDigits(double magnitude)
-{
-    char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, HeldDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t exponentMark = text.find('e');
-    HeldValue held;
-    for (std::size_t position = 0; position < exponentMark; ++position) {
-        if (text[position] != '.')
-            held.digits.push_back(text[position]);
-    }
-    const char* exponentStart = text.data() + exponentMark + 1;
-    if (*exponentStart == '+')
-        ++exponentStart;
-    std::from_chars(exponentStart, text.data() + text.size(), held.exponent);
-    return held;
-}
 
 // A rounded value: count units of 10^place.
 struct RoundedValue {
@@ -49,7 +25,7 @@ struct RoundedValue {
 };
 
 // Rounds once, half away from zero, at the coarser of the fourth significant digit and the fourth decimal.
-RoundedValue RoundOnce(const HeldValue& held)
+RoundedValue RoundOnce(const DecimalDigits& held)
 {
     RoundedValue rounded;
     rounded.place = std::max(held.exponent - (KeptSignificantDigits - 1), -Decimals);
@@ -104,7 +80,7 @@ std::string MagnitudeText(double magnitude, std::string_view decimalMark)
 {
     if (magnitude == 0.0)
         return FixedText(RoundedValue {}, decimalMark);
-    const RoundedValue rounded = RoundOnce(HoldDigits(magnitude));
+    const RoundedValue rounded = RoundOnce(RoundToSignificant(magnitude, HeldDigits));
     return AtLeastTenThousand(rounded) ? ScientificText(rounded, decimalMark) : FixedText(rounded, decimalMark);
 }
 

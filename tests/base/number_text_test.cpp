@@ -41,6 +41,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatGeneralText,
         GeneralCase { 0.0037L, "\u066B", "0\u066B0037" }, GeneralCase { 0.000012345L, "\u066B", "1\u066B2345E-5" },
         GeneralCase { 2.0L, "\u066B", "2" }));
 
+struct SignificantCase {
+    long double value;
+    int significantDigits;
+    bool negative;
+    const char* digits;
+    int exponent;
+};
+
+class RoundToSignificantDigits : public ::testing::TestWithParam<SignificantCase> { };
+
+TEST_P(RoundToSignificantDigits, KeepsExactlyThatManyDigits)
+{
+    const DecimalDigits parts = RoundToSignificant(GetParam().value, GetParam().significantDigits);
+    EXPECT_EQ(parts.negative, GetParam().negative);
+    EXPECT_EQ(parts.digits, GetParam().digits);
+    EXPECT_EQ(parts.exponent, GetParam().exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToSignificantDigits,
+    ::testing::Values(SignificantCase { 1.0L, 18, false, "100000000000000000", 0 },
+        SignificantCase { -0.00012345L, 3, true, "123", -4 }, SignificantCase { 2.0L / 3.0L, 4, false, "6667", -1 },
+        // Rounding up carries into the next power of ten.
+        SignificantCase { 999.96L, 4, false, "1000", 3 }));
+
 struct ParseCase {
     const char* text;
     const char* mark;
