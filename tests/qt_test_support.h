@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -25,6 +27,19 @@ inline QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window's chart background: white at the top of the picture, grey teal (64, 128, 128) at its bottom.
+inline void ExpectWhiteToTealGradient(const QImage& picture)
+{
+    const QColor top = picture.pixelColor(0, 0);
+    const QColor bottom = picture.pixelColor(0, picture.height() - 1);
+    EXPECT_GE(top.red(), 250);
+    EXPECT_GE(top.green(), 250);
+    EXPECT_GE(top.blue(), 250);
+    EXPECT_NEAR(bottom.red(), 64, 4);
+    EXPECT_NEAR(bottom.green(), 128, 4);
+    EXPECT_NEAR(bottom.blue(), 128, 4);
 }
 
 // A picture with a different colour in each corner, so that row order and channel order show.

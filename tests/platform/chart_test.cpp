@@ -205,14 +205,7 @@ TEST(ChartPicture, IsTheClientAreaAtItsSizeDrawnOverTheGradient)
     chart.setProperty("background", QBrush(gradient));
     const QImage picture = chart.Picture();
     EXPECT_EQ(picture.size(), QSize(470, 367));
-    const QColor top = picture.pixelColor(0, 0);
-    const QColor bottom = picture.pixelColor(0, picture.height() - 1);
-    EXPECT_GE(top.red(), 250);
-    EXPECT_GE(top.green(), 250);
-    EXPECT_GE(top.blue(), 250);
-    EXPECT_NEAR(bottom.red(), 64, 4);
-    EXPECT_NEAR(bottom.green(), 128, 4);
-    EXPECT_NEAR(bottom.blue(), 128, 4);
+    test::ExpectWhiteToTealGradient(picture);
 
     chart.resize(300, 200);
     const QImage smaller = chart.Picture();

@@ -14,6 +14,7 @@
 
 #include "platform/chart.h"
 #include "platform/link_label.h"
+#include "tests/qt_test_support.h"
 #include "window_fixture.h"
 
 namespace quorvel {
@@ -280,14 +281,7 @@ TEST_F(Layout, ChartsWearTheWindowsLook)
         }
         // A gradient from white at the top to a grey teal at the bottom, over the whole client area.
         const QImage picture = chart->Picture();
-        const QColor top = picture.pixelColor(0, 0);
-        const QColor bottom = picture.pixelColor(0, picture.height() - 1);
-        EXPECT_GE(top.red(), 250);
-        EXPECT_GE(top.green(), 250);
-        EXPECT_GE(top.blue(), 250);
-        EXPECT_NEAR(bottom.red(), 64, 4);
-        EXPECT_NEAR(bottom.green(), 128, 4);
-        EXPECT_NEAR(bottom.blue(), 128, 4);
+        test::ExpectWhiteToTealGradient(picture);
     }
 }
 
