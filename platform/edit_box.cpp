@@ -142,6 +142,9 @@ void EditBox::paintEvent(QPaintEvent* event)
     if (paintedByStock_) {
         QLineEdit::paintEvent(event);
         paintedByStock_ = false;
+        // Without a picture of what lies beneath, the stock paint is the look itself.
+        if (!opaque_)
+            return;
     }
     QStyleOptionFrame option;
     initStyleOption(&option);

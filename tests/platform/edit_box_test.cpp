@@ -224,4 +224,25 @@ TEST(EditBox, ShowsWhatItsParentsPaintBeneathItAfterTheyChange)
     }
 }
 
+TEST(EditBox, APictureOfItLooksAsOneOfAStockBox)
+{
+    // Rendered into a picture before it was ever on the screen, and again after: the box draws its look once.
+    for (bool shownFirst : { false, true }) {
+        QLineEdit stock;
+        EditBox ours;
+        for (QLineEdit* box : { &stock, static_cast<QLineEdit*>(&ours) }) {
+            box->resize(361, 24);
+            box->setText(QStringLiteral("a1a3a2a4a1"));
+            box->setCursorPosition(0);
+            box->setEnabled(false);
+            if (shownFirst) {
+                box->show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            }
+        }
+        for (int grab = 0; grab < 2; ++grab)
+            EXPECT_EQ(ours.grab().toImage(), stock.grab().toImage()) << "grab " << grab << ", shown " << shownFirst;
+    }
+}
+
 } // namespace
