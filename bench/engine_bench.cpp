@@ -1,9 +1,7 @@
 // Times the two engine entries with window services that do nothing, so the figures are the engine's own, and sets
 // the exhaustive search beside a minimal copy of its recursion that builds the same tour text into a fixed buffer.
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "base/decimal_mark.h"
 #include "base/number_text.h"
 #include "bench/bench_table.h"
+#include "bench/timing.h"
 #include "engine/exhaustive.h"
 #include "engine/heuristic.h"
 #include "engine/run_state.h"
@@ -176,7 +175,8 @@ void Run()
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using quorvel::bench::Median;
+using quorvel::bench::SecondsFor;
 
 // Counts the calls and keeps something of each text, so the work behind them cannot be optimised away; the
 // engine's window services and the minimal copy's sink do the same with what they are given.
@@ -239,26 +239,12 @@ std::int64_t PermuteCalls(std::int32_t vertexCount)
     return calls;
 }
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 template <typename Search> RunOutcome TimeRun(Search search, CountingServices& services)
 {
     PrepareRun();
     services = CountingServices {};
-    const Clock::time_point start = Clock::now();
-    search();
-    const double seconds = SecondsSince(start);
+    const double seconds = SecondsFor(search);
     return { seconds, services.shown, services.pumps, services.lastLength, quorvel::FlopCount, quorvel::BestCost };
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Runs the engine and the minimal copy in turn, alternating which goes first, and prints the medians per Permute.
@@ -296,12 +282,12 @@ bool CompareWithMinimalCopy(std::int32_t vertexCount, int rounds, CountingServic
 void BenchHeuristic(std::int32_t vertexCount, int runs)
 {
     quorvel::test::UseRandomCompleteGraph(vertexCount, GraphSeed);
-    const Clock::time_point start = Clock::now();
-    for (int run = 0; run < runs; ++run) {
-        PrepareRun();
-        quorvel::RunHeuristic();
-    }
-    const double seconds = SecondsSince(start);
+    const double seconds = SecondsFor([runs] {
+        for (int run = 0; run < runs; ++run) {
+            PrepareRun();
+            quorvel::RunHeuristic();
+        }
+    });
     std::printf("heuristic   %3d  %10.2f us/run, averaged over %d runs  (flop %d, cost %d)\n", vertexCount,
         seconds * 1e6 / runs, runs, quorvel::FlopCount, quorvel::BestCost);
 }

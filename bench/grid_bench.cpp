@@ -4,12 +4,10 @@
 // with the same texts. Both start from a graph of 4 vertices, as after a small run, and from one of 200, as when
 // the same N is run again.
 #include <cstdio>
-#include <string>
-#include <vector>
 
 #include <QApplication>
 
-#include "bench/bench_table.h"
+#include "bench/qt_support.h"
 #include "bench/stock_grid.h"
 #include "platform/string_grid.h"
 
@@ -38,22 +36,11 @@ void WriteLikeTheWindow(quorvel::StringGrid& grid, const CostTable& table)
     }
 }
 
-struct Figures {
-    std::vector<double> fill, paint, stockFill, stockPaint;
-};
-
-void PrintRows(const std::string& name, const Figures& figures)
-{
-    PrintRow((name + ": fill").c_str(), Median(figures.fill), Median(figures.stockFill), "ms", "at most 2x");
-    PrintRow((name + ": first paint").c_str(), Median(figures.paint), Median(figures.stockPaint), "ms", "at most 1x");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessNamed();
     QApplication application(argc, argv);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
@@ -65,15 +52,15 @@ int main(int argc, char** argv)
     stock.setGeometry(500, 0, 472, 337);
     grid.show();
     stock.show();
-    const PaintCount gridPaints(grid.viewport());
-    const PaintCount stockPaints(stock.viewport());
+    PaintCount gridPaints(grid.viewport());
+    PaintCount stockPaints(stock.viewport());
 
     constexpr int Vertices = 200;
     constexpr int Rounds = 41;
     const CostTable small(4, 1);
-    Figures afterSmall, again;
+    GridFigures afterSmall, again;
     for (int round = 0; round <= Rounds; ++round) {
-        for (Figures* figures : { &afterSmall, &again }) {
+        for (GridFigures* figures : { &afterSmall, &again }) {
             if (figures == &afterSmall) {
                 WriteLikeTheWindow(grid, small);
                 stock.Model().Fill(small);
@@ -82,9 +69,7 @@ int main(int argc, char** argv)
             Settle(stockPaints);
             const CostTable table(Vertices, 100 + round);
             const auto timeOurs = [&] {
-                const auto start = Clock::now();
-                WriteLikeTheWindow(grid, table);
-                const double filled = MillisecondsSince(start);
+                const double filled = MillisecondsFor([&] { WriteLikeTheWindow(grid, table); });
                 const double painted = MillisecondsToPaint(gridPaints);
                 if (round > 0) { // the first round warms up
                     figures->fill.push_back(filled);
@@ -92,9 +77,7 @@ int main(int argc, char** argv)
                 }
             };
             const auto timeStock = [&] {
-                const auto start = Clock::now();
-                stock.Model().Fill(table);
-                const double filled = MillisecondsSince(start);
+                const double filled = MillisecondsFor([&] { stock.Model().Fill(table); });
                 const double painted = MillisecondsToPaint(stockPaints);
                 if (round > 0) {
                     figures->stockFill.push_back(filled);

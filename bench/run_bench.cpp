@@ -3,7 +3,6 @@
 // whole runs from a Start click against a naive run on stock boxes with processEvents at every step, and
 // PumpMessages against processEvents with Qt's default dispatcher. The baseline runs in a second process of this
 // program, started with Qt's defaults, on the same display.
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,50 +14,25 @@
 #include <vector>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryFile>
-#include <QWindow>
 
 #include "bench/bench_table.h"
+#include "bench/window_support.h"
 #include "engine/exhaustive.h"
 #include "engine/run_state.h"
 #include "engine/window_services.h"
-#include "platform/application.h"
 #include "platform/spin_edit.h"
 #include "ui_quorvel_form.h"
 #include "window/quorvel_form.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace quorvel::bench;
 using ShownTours = std::vector<std::pair<std::string, std::int32_t>>;
-
-double Seconds(Clock::duration spent)
-{
-    return std::chrono::duration<double>(spent).count();
-}
-
-template <typename Work> double SecondsFor(Work&& work)
-{
-    const auto start = Clock::now();
-    work();
-    return Seconds(Clock::now() - start);
-}
-
-// Handles events until the window is on the screen and nothing is pending any more.
-void Settle(QWidget& window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (waited.elapsed() < 2500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 double NanosecondsPerEmptyPump(const std::function<void()>& pump)
 {
@@ -71,28 +45,6 @@ double NanosecondsPerEmptyPump(const std::function<void()>& pump)
     }) * 1e9
         / calls;
 }
-
-// Counts the paints of a widget, all of them and those that come while a flag is set.
-class PaintCounter : public QObject {
-public:
-    PaintCounter(QWidget& widget, const bool& counting)
-        : counting_(counting)
-    {
-        widget.installEventFilter(this);
-    }
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && counting_)
-            ++paints;
-        return false;
-    }
-
-private:
-    const bool& counting_;
-};
 
 // Passes every call on to the window's services, keeping the tours shown.
 class RecordingServices final : public quorvel::WindowServices {
@@ -272,13 +224,9 @@ int RunStockSide(int argc, char** argv, const char* toursPath, bool longRun)
 {
     QApplication application(argc, argv);
     {
-        quorvel::TQuorvelForm form;
-        form.show();
-        Settle(form);
-        std::printf("repaint_ms %f\n", MillisecondsPerWindowRepaint(form));
+        const ShownForm mainWindow;
+        std::printf("repaint_ms %f\n", MillisecondsPerWindowRepaint(mainWindow.Form()));
     }
-    delete quorvel::Counter;
-    quorvel::Counter = nullptr;
     StockWindow window;
     const ShownTours shown = ReadShownTours(toursPath);
     const double showSeconds = SecondsFor([&] {
@@ -352,23 +300,20 @@ double EngineAloneSeconds(int vertexCount)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenUnlessNamed();
     if (argc >= 3 && std::strcmp(argv[1], "--stock") == 0)
         return RunStockSide(argc, argv, argv[2], argc == 4 && std::strcmp(argv[3], "--long") == 0);
 
-    quorvel::Application application(argc, argv);
-    application.SetTitle(QStringLiteral("Quorvel"));
-    auto* form = new quorvel::TQuorvelForm;
-    form->show();
-    Settle(*form);
-    Ui::TQuorvelForm& ui = form->Controls();
+    TitledApplication application(argc, argv);
+    const ShownForm window;
+    quorvel::TQuorvelForm& form = window.Form();
+    Ui::TQuorvelForm& ui = window.Controls();
 
     // A real run at N = 9, recording the tours it shows and the paints that ShowTour makes.
     quorvel::WindowServices& windowServices = quorvel::CurrentWindowServices();
     RecordingServices recording(windowServices);
-    PaintCounter tourPaints(*ui.TourEdit, recording.inShowTour);
-    PaintCounter costPaints(*ui.CostEdit, recording.inShowTour);
+    PaintCount tourPaints(ui.TourEdit, &recording.inShowTour);
+    PaintCount costPaints(ui.CostEdit, &recording.inShowTour);
     quorvel::SetWindowServices(&recording);
     RunFromStartClick(ui, 9);
     quorvel::SetWindowServices(&windowServices);
@@ -386,10 +331,10 @@ int main(int argc, char** argv)
     std::map<std::string, double> ours;
     std::map<std::string, double> stock;
     for (int round = 0; round < rounds; ++round) {
-        Settle(*form);
+        Settle(form);
         ui.TourEdit->setEnabled(false);
         ui.CostEdit->setEnabled(false);
-        Settle(*form);
+        Settle(form);
         // ShowTour over the same calls, the boxes disabled as during a run.
         const double showSeconds = SecondsFor([&] {
             for (const auto& [tour, cost] : shown)
@@ -397,10 +342,10 @@ int main(int argc, char** argv)
         });
         ui.TourEdit->setEnabled(true);
         ui.CostEdit->setEnabled(true);
-        Settle(*form);
+        Settle(form);
         std::map<std::string, double> figures { { "show_us", showSeconds * 1e6 / calls },
             { "pump_ns", NanosecondsPerEmptyPump([&] { windowServices.PumpMessages(); }) },
-            { "repaint_ms", MillisecondsPerWindowRepaint(*form) }, { "run9_s", RunFromStartClick(ui, 9) },
+            { "repaint_ms", MillisecondsPerWindowRepaint(form) }, { "run9_s", RunFromStartClick(ui, 9) },
             { "engine9_s", EngineAloneSeconds(9) }, { "engine10_s", EngineAloneSeconds(10) } };
         const bool longRun = round == 0;
         if (longRun)
@@ -416,7 +361,6 @@ int main(int argc, char** argv)
     const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
     std::printf(
         "| platform: %s | ours | stock baseline | ratio | goal |\n", qPrintable(QGuiApplication::platformName()));
-    using quorvel::bench::PrintRow;
     PrintRow("ShowTour per call, over the 40,319 calls of an N = 9 run", figure(ours, "show_us"),
         figure(stock, "show_us"), "us", onX ? "<= 0.30 (stretch 0.15)" : "<= 0.10");
     PrintRow("paints of the tour box per ShowTour call", tourPaints.paints / calls, 1.0, "", "1.00");
@@ -433,9 +377,5 @@ int main(int argc, char** argv)
         figure(ours, "pump_ns"), figure(stock, "pump_ns"), "ns", "-");
     PrintRow("whole window repainted, each tab on view in turn, against Qt's defaults (shared-memory images on X)",
         figure(ours, "repaint_ms"), figure(stock, "repaint_ms"), "ms", "-");
-
-    delete form;
-    delete quorvel::Counter;
-    quorvel::Counter = nullptr;
     return 0;
 }

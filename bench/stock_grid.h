@@ -1,19 +1,19 @@
 #pragma once
 
 // The baseline for the matrix grid: a stock QTableView over a plain table model that takes a whole matrix at once,
-// with the same texts, cell sizes and font as the window's grid; and the helpers that time a fill and the paint
-// that follows it in the same way for both.
-#include <algorithm>
-#include <chrono>
+// with the same texts, cell sizes and font as the window's grid; and the rows in which a fill and the paint that
+// follows it are set beside the stock view's.
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
-#include <QApplication>
-#include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
+
+#include "bench/bench_table.h"
+#include "bench/timing.h"
 
 namespace quorvel::bench {
 
@@ -108,59 +108,16 @@ private:
     StockGridModel model_;
 };
 
-// Counts the paint events that reach a widget.
-class PaintCount final : public QObject {
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
+// The fill and first-paint times of the grid and of the stock view, one of each per round.
+struct GridFigures {
+    std::vector<double> fill, paint, stockFill, stockPaint;
 };
 
-using Clock = std::chrono::steady_clock;
-
-inline double MillisecondsSince(Clock::time_point start)
+// Prints the medians as two rows, "<name>: fill" and "<name>: first paint".
+inline void PrintRows(const std::string& name, const GridFigures& figures)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Handles pending events until a widget has been painted and a further round paints it no more.
-// The milliseconds it took.
-inline double MillisecondsToPaint(const PaintCount& count)
-{
-    const auto start = Clock::now();
-    const long before = count.paints;
-    for (int round = 0; round < 10000; ++round) {
-        const long seen = count.paints;
-        QApplication::processEvents();
-        if (count.paints > before && count.paints == seen)
-            break;
-    }
-    return MillisecondsSince(start);
-}
-
-// Handles pending events until nothing more is painted.
-inline void Settle(const PaintCount& count)
-{
-    for (int round = 0; round < 10000; ++round) {
-        const long seen = count.paints;
-        QApplication::processEvents();
-        if (count.paints == seen)
-            return;
-    }
-}
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    PrintRow((name + ": fill").c_str(), Median(figures.fill), Median(figures.stockFill), "ms", "at most 2x");
+    PrintRow((name + ": first paint").c_str(), Median(figures.paint), Median(figures.stockPaint), "ms", "at most 1x");
 }
 
 } // namespace quorvel::bench

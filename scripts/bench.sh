@@ -33,7 +33,7 @@ done
 
 # What the user waits for during a run depends on the display server, so what paints is measured on X as well.
 if command -v xvfb-run >/dev/null; then
-  for name in run_bench grid_bench; do
+  for name in run_bench window_bench grid_bench; do
     program=$build_dir/bench/$name
     [[ -x "$program" ]] || continue
     run "$name xvfb" xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "$program"
