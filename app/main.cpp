@@ -1,7 +1,5 @@
 // The program's entry: the application object, its title, the one main window and the message loop.
-#include <array>
 #include <cstdio>
-#include <optional>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -13,6 +11,7 @@
 #include "base/decimal_mark.h"
 #include "engine/run_state.h"
 #include "platform/application.h"
+#include "platform/start_environment.h"
 #include "window/quorvel_form.h"
 
 namespace quorvel {
@@ -20,42 +19,17 @@ namespace quorvel {
 namespace {
 
 // What a desktop session exports to have Qt scale its programs and their fonts. The layout is in pixels and the
-// same on every screen, so none of them may reach Qt while it sets itself up.
-constexpr std::array ScalingVariables { "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-    "QT_FONT_DPI" };
-
-// Qt reads the scaling variables once, when the application object starts; they are kept from it then and
-// handed back afterwards, so that a program started from here (the desktop's opener) is scaled as the session
-// asks.
-class UnscaledStart {
-public:
-    UnscaledStart()
-    {
-        for (std::size_t i = 0; i < ScalingVariables.size(); ++i) {
-            if (qEnvironmentVariableIsSet(ScalingVariables[i]))
-                saved_[i] = qgetenv(ScalingVariables[i]);
-            qunsetenv(ScalingVariables[i]);
-        }
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-        // The styles size check marks, frames and fonts given in points by the font resolution, which the
-        // desktop may raise (Xft.dpi); a fixed one keeps them as laid out.
-        qputenv("QT_FONT_DPI", "96");
-    }
-
-    // Puts the session's variables back as they were.
-    void HandBack()
-    {
-        for (std::size_t i = 0; i < ScalingVariables.size(); ++i) {
-            if (saved_[i])
-                qputenv(ScalingVariables[i], *saved_[i]);
-            else
-                qunsetenv(ScalingVariables[i]);
-        }
-    }
-
-private:
-    std::array<std::optional<QByteArray>, ScalingVariables.size()> saved_;
-};
+// same on every screen, so none of them may reach Qt while it sets itself up; a program started from here (the
+// desktop's opener) gets them back and is scaled as the session asks.
+void KeepScalingFromQt(StartEnvironment& start)
+{
+    start.Remove("QT_SCALE_FACTOR");
+    start.Remove("QT_SCREEN_SCALE_FACTORS");
+    start.Override("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The styles size check marks, frames and fonts given in points by the font resolution, which the desktop
+    // may raise (Xft.dpi); a fixed one keeps them as laid out.
+    start.Override("QT_FONT_DPI", "96");
+}
 
 // Qt has no picture format for displays of fewer colours and fails painting the first window on them.
 constexpr int MinDisplayDepth = 15;
@@ -95,7 +69,8 @@ int ProgramMain(int argc, char** argv)
 {
     // The program takes no arguments: Qt is handed the program's name alone.
     int programNameOnly = argc > 0 ? 1 : 0;
-    UnscaledStart unscaled;
+    StartEnvironment unscaled;
+    KeepScalingFromQt(unscaled);
     Application application(programNameOnly, argv);
     unscaled.HandBack();
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < MinDisplayDepth) {

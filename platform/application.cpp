@@ -1,10 +1,11 @@
 #include "platform/application.h"
 
 #include <exception>
-#include <vector>
 
 #include <QMessageBox>
 #include <QSettings>
+
+#include "platform/start_environment.h"
 
 namespace quorvel {
 
@@ -13,40 +14,18 @@ namespace {
 // Where Qt's own user settings would go; a path below a device file, so no folder or file can be made there.
 const QString NoSettingsFolder = QStringLiteral("/dev/null/quorvel-keeps-no-settings");
 
-// Settings that Qt reads while the application object starts. A search has pending messages handled at every
-// step and shows a tour after every comparison, so the look at the queue and the small paints must be cheap.
-struct StartSetting {
-    const char* name;
-    const char* value;
-};
-constexpr StartSetting EventLoopSettings[] = {
-    // Qt's own event dispatcher looks at an empty queue in about half the time of the glib one.
-    { "QT_NO_GLIB", "1" },
-    // A small paint goes to the X server in the request itself, instead of through shared memory that the
-    // server must have finished reading before the next paint may begin.
-    { "QT_XCB_NO_MITSHM", "1" },
-};
-
-// Names of the settings put in place here, taken out again once Qt has read them, so programs that the
-// application starts (a browser, a mail program) get the environment the user gave.
-std::vector<const char*> SettingsPutInPlace;
+// Qt reads these while the application object starts. A search has pending messages handled at every step and
+// shows a tour after every comparison, so the look at the queue and the small paints must be cheap.
+StartEnvironment EventLoopStart;
 
 int& WithEventLoopSettings(int& argc)
 {
-    for (const StartSetting& setting : EventLoopSettings) {
-        if (qEnvironmentVariableIsSet(setting.name))
-            continue; // the user's own choice stands
-        qputenv(setting.name, setting.value);
-        SettingsPutInPlace.push_back(setting.name);
-    }
+    // Qt's own event dispatcher looks at an empty queue in about half the time of the glib one.
+    EventLoopStart.Default("QT_NO_GLIB", "1");
+    // A small paint goes to the X server in the request itself, instead of through shared memory that the
+    // server must have finished reading before the next paint may begin.
+    EventLoopStart.Default("QT_XCB_NO_MITSHM", "1");
     return argc;
-}
-
-void TakeOutEventLoopSettings()
-{
-    for (const char* name : SettingsPutInPlace)
-        qunsetenv(name);
-    SettingsPutInPlace.clear();
 }
 
 } // namespace
@@ -54,7 +33,7 @@ void TakeOutEventLoopSettings()
 Application::Application(int& argc, char** argv)
     : QApplication(WithEventLoopSettings(argc), argv)
 {
-    TakeOutEventLoopSettings();
+    EventLoopStart.HandBack();
     // The program keeps nothing from one use to the next, so what Qt would store for itself (the file
     // dialog's history and last folder) has nowhere to go.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, NoSettingsFolder);
