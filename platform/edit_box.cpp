@@ -82,23 +82,13 @@ EditBox::TextLook EditBox::CurrentTextLook() const
     return { text(), font(), textMargins(), static_cast<int>(alignment()) };
 }
 
-void EditBox::DrawFrame(const QStyleOptionFrame& option)
-{
-    frame_ = QPixmap(size() * devicePixelRatioF());
-    frame_.setDevicePixelRatio(devicePixelRatioF());
-    frame_.fill(Qt::transparent);
-    QPainter painter(&frame_);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-    frameLook_ = CurrentFrameLook(option);
-}
-
 void EditBox::DrawLook(const QStyleOptionFrame& option)
 {
-    const FrameLook frameLook = CurrentFrameLook(option);
-    if (frame_.isNull() || !(frameLook_ == frameLook))
-        DrawFrame(option);
-    look_ = frame_.copy();
+    look_ = QPixmap(size() * devicePixelRatioF());
     look_.setDevicePixelRatio(devicePixelRatioF());
+    look_.fill(Qt::transparent);
+    QPainter painter(&look_);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
     const QString shown = text();
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
@@ -115,12 +105,11 @@ void EditBox::DrawLook(const QStyleOptionFrame& option)
     const int layoutAscent = qRound(layout.lineAt(0).ascent());
     const QPoint topLeft = line.topLeft() - QPoint(0, layoutAscent - metrics.ascent());
 
-    QPainter painter(&look_);
     painter.setClipRect(contents);
     painter.setPen(palette().text().color());
     layout.draw(&painter, topLeft, {}, contents);
 
-    lookFrame_ = frameLook;
+    lookFrame_ = CurrentFrameLook(option);
     lookText_ = CurrentTextLook();
 }
 

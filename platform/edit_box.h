@@ -59,9 +59,8 @@ private:
     bool PaintsFromPicture() const;
     FrameLook CurrentFrameLook(const QStyleOptionFrame& option) const;
     TextLook CurrentTextLook() const;
-    // Draws the frame as the stock box does, into a picture transparent where the frame does not cover it.
-    void DrawFrame(const QStyleOptionFrame& option);
-    // Draws the text on the frame where and as the stock box does, showing the text from its start.
+    // Draws the frame and the text on it where and as the stock box does, showing the text from its start, into
+    // a picture transparent where the frame does not cover it.
     void DrawLook(const QStyleOptionFrame& option);
     // Keeps what the parents have just painted beneath the box and makes the box opaque, where the paint goes
     // to the window's buffer; otherwise the box stays as it is.
@@ -73,8 +72,6 @@ private:
     void LeaveOpaque();
     void ForgetBackground();
 
-    QPixmap frame_;
-    FrameLook frameLook_;
     QPixmap look_;
     FrameLook lookFrame_;
     TextLook lookText_;
