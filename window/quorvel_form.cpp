@@ -201,25 +201,24 @@ void TQuorvelForm::LoadChartSeries()
 
 void TQuorvelForm::FillResultsSets()
 {
-    exhaustiveSet_ = {
-        .list = ui->ExhaustiveView,
-        .resetButton = ui->ResetExhaustiveButton,
-        .flopPoint = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopPoint")),
-        .flopLine = ui->FlopChart->Series(QStringLiteral("ExhaustiveFlopLine")),
-        .timePoint = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimePoint")),
-        .timeLine = ui->TimeChart->Series(QStringLiteral("ExhaustiveTimeLine")),
-        .costBar = ui->CostChart->Series(QStringLiteral("ExhaustiveCostBar")),
-        .colour = clRed,
-    };
-    heuristicSet_ = {
-        .list = ui->HeuristicView,
-        .resetButton = ui->ResetHeuristicButton,
-        .flopPoint = ui->FlopChart->Series(QStringLiteral("HeuristicFlopPoint")),
-        .flopLine = ui->FlopChart->Series(QStringLiteral("HeuristicFlopLine")),
-        .timePoint = ui->TimeChart->Series(QStringLiteral("HeuristicTimePoint")),
-        .timeLine = ui->TimeChart->Series(QStringLiteral("HeuristicTimeLine")),
-        .costBar = ui->CostChart->Series(QStringLiteral("HeuristicCostBar")),
-        .colour = clBlue,
+    exhaustiveSet_
+        = ResultsSetNamed(QStringLiteral("Exhaustive"), ui->ExhaustiveView, ui->ResetExhaustiveButton, clRed);
+    heuristicSet_ = ResultsSetNamed(QStringLiteral("Heuristic"), ui->HeuristicView, ui->ResetHeuristicButton, clBlue);
+}
+
+ResultsSet TQuorvelForm::ResultsSetNamed(
+    const QString& algorithm, ResultsList* list, BitButton* resetButton, TColor colour) const
+{
+    // The layout names each series after its algorithm: ExhaustiveFlopPoint, HeuristicCostBar and so on.
+    return {
+        .list = list,
+        .resetButton = resetButton,
+        .flopPoint = ui->FlopChart->Series(algorithm + QStringLiteral("FlopPoint")),
+        .flopLine = ui->FlopChart->Series(algorithm + QStringLiteral("FlopLine")),
+        .timePoint = ui->TimeChart->Series(algorithm + QStringLiteral("TimePoint")),
+        .timeLine = ui->TimeChart->Series(algorithm + QStringLiteral("TimeLine")),
+        .costBar = ui->CostChart->Series(algorithm + QStringLiteral("CostBar")),
+        .colour = colour,
     };
 }
 

@@ -98,6 +98,9 @@ private:
     void ShowDecorativePicture();
     void LoadChartSeries();
     void FillResultsSets();
+    // The results set of one algorithm, with the chart series that the layout names after it.
+    ResultsSet ResultsSetNamed(
+        const QString& algorithm, ResultsList* list, BitButton* resetButton, TColor colour) const;
     void CentreOnScreen();
 
     // Keyboard: the default button and the accelerators, taken before Qt's own shortcut handling.
